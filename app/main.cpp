@@ -43,8 +43,6 @@ int main(int, char **argv)
 
     QObject::connect(splash, &frmSplash::boardChosen, splash, [splash, &s](int kind) {
         registerFontsOnce(s);
-        if (kind == 1)
-            s.Board_Kind = 1;
         QWidget *board = createBoardWindow(s, kind);
         // A right click on a game ball opens the editor; Main_Renew enables the
         // board in use again (the only board of the run).

@@ -183,7 +183,6 @@ int main(int argc, char **argv)
     auto *splash = new frmSplash;
     PaintWatch splashPainted(splash);
     Load_Quiz(s);
-    Clear_Used_Flag(s);
     splash->show();
     splashPainted.wait();
     out.push_back({"startup_to_start_screen", "ms", sinceStart.nsecsElapsed() / 1e6});

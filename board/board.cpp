@@ -9,28 +9,44 @@
 #include <algorithm>
 #include <cmath>
 
-const std::array<std::array<int, 3>, 8> Board::kLines = {{
-    {0, 4, 8}, {2, 4, 6}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}, {0, 1, 2}, {3, 4, 5}, {6, 7, 8}}};
+const std::array<std::array<int, 3>, 8> &Board::kLines = game::kLines;
 
-Board::Board(Shared &s, const BoardPorts &ports, int timer1Ms)
+namespace {
+constexpr int kNoteMs = 1500;
+constexpr int kClockSaveSeconds = 10;  // a running clock is kept this often
+}  // namespace
+
+Board::Board(Shared &s, const BoardPorts &ports, int timer1Ms, const game::Rules &rules, int teamCount)
     : Timer1("Timer1", timer1Ms, [this] { Event e(*this); Timer1_Tick(); }),
       Timer2("Timer2", layout::kTimer2Ms, [this] { Event e(*this); Timer2_Tick(); }),
       Timer3("Timer3", layout::kTimer3Ms, [this] { Event e(*this); Timer3_Tick(); }),
       Timer4("Timer4", layout::kTimer4Ms, [this] { Event e(*this); Timer4_Tick(); }),
       Timer5("Timer5", layout::kTimer5Ms, [this] { Event e(*this); Timer5_Tick(); }),
+      Timer_Note("Timer_Note", kNoteMs, [this] {
+          Event e(*this);
+          Timer_Note.stop();
+          Label_Note.Visible = false;
+      }),
       m_s(s),
       m_ports(ports)
 {
-    for (EngineTimer *t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5})
+    for (EngineTimer *t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer_Note})
         t->setDriver(ports.clock);
     if (!m_ports.random) {
         m_ownRandom = std::make_unique<ClockMixedRandom>();
         m_ports.random = m_ownRandom.get();
     }
+    m_game.rules = rules;
+    m_game.teams = game::makeTeams(teamCount);
 
     using namespace layout;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         GBox[i] = Element::at(layout::GBox[i]);
+        // Around the painted ball, a ring's width clear of it.
+        const double side = 2 * (layout::ballRadius() + 7);
+        Ball_Mark[i] = Element{false, layout::ballCentreX(i) - side / 2, layout::ballCentreY() - side / 2, side, side,
+                               QString(), QString()};
+    }
     Command5 = Element::at(layout::Command5);
     Command1 = Element::at(layout::Command1);
     Command2 = Element::at(layout::Command2);
@@ -62,7 +78,8 @@ Board::Board(Shared &s, const BoardPorts &ports, int timer1Ms)
     Pic_Ask = Element::at(layout::Pic_Ask, false);
     Label_Ask = Element::at(layout::Label_Ask);
     Label_Ask_Yes = Element::at(layout::Label_Ask_Yes, true, QStringLiteral("예"));
-    Label_Ask_No = Element::at(layout::Label_Ask_No, true, QStringLiteral("아니오"));
+    Label_Ask_No = Element::at(layout::Label_Ask_No, true, QStringLiteral("아니요"));
+    Label_Note = Element::at(layout::Label_Note, false);
 }
 
 void Board::playCue(const char *name)
@@ -71,9 +88,41 @@ void Board::playCue(const char *name)
         m_ports.cues->Play_Cue(QString::fromLatin1(name));
 }
 
-void Board::setClockLabel(int seconds)
+// ---- the game shown: every element that tells the game's state ----
+
+void Board::render()
 {
-    Label3.Caption = QString::number(seconds) + QStringLiteral("초");
+    const game::Game &g = m_game;
+    Remain_Sec = g.clock.left;
+    Label3.Caption = QString::number(g.clock.left) + QStringLiteral("초");
+    for (int i = 0; i < 9; ++i) {
+        const game::Tile &t = g.tiles[i];
+        Cell_QA[i][qa::Question] = t.question;
+        Cell_QA[i][qa::Answer] = t.answer;
+        Cell_QA[i][qa::Line] = QString::number(t.line);
+        Cell_QA[i][qa::Status] = statusOf(t);
+        const bool played = t.state != game::TileState::Covered;
+        Cubix[i].Visible = !m_revealed && !m_uncovered[i];
+        Cubix_Icon[i].Visible = played;
+        Cubix_Icon[i].Picture = played ? markOf(t) : QString();
+        Cubix_Number[i].Visible = !played && !(numberHidesWhenOpen() && g.open == i);
+    }
+    Pic_Quiz.Visible = g.open >= 0;
+    if (g.open >= 0) {
+        const game::Tile &t = g.tiles[g.open];
+        Label9.Caption = QString::number(g.open + 1) + QStringLiteral("번 문제");
+        Label8.Caption = QString(t.question).replace(QStringLiteral("<br>"), QStringLiteral("\r\n"));
+        Cur_Answer = trimSpaces(t.answer);
+    }
+    for (int i = 0; i < 10; ++i) {
+        Ball_Mark[i].Visible = i == g.gameNo || m_playedBalls[i];
+        Ball_Mark[i].Caption = i == g.gameNo ? QStringLiteral("dealt") : QStringLiteral("played");
+    }
+    Label_StartOver.Visible = g.running;
+    Label_Pause.Visible = g.clock.paused;
+    Label_Mute.Visible = m_muted;
+    Label_Help.Caption = helpText();
+    renderBoard();
 }
 
 // ---- choosing a game ----
@@ -81,8 +130,8 @@ void Board::setClockLabel(int seconds)
 void Board::Set_Init()
 {
     const Event e(*this);
-    m_s.Time_Limit = 60;
-    m_s.Play_State = play::End;
+    m_game.clock.limit = 60;
+    m_game.running = false;
     GBox_MouseDown(0, button::Left);
 }
 
@@ -91,27 +140,22 @@ void Board::GBox_MouseDown(int i, int mouseButton)
     const Event e(*this);
     if (mouseButton != button::Left || i < 0 || i > 9)
         return;
-    if (Timer1.running() || m_s.Play_State != play::End)
+    if (Timer1.running() || m_game.running)
         return;
-    m_s.Game_No = std::int16_t(i);
+    m_game.gameNo = i;
     dealGame();
 }
 
 void Board::dealGame()
 {
-    resetScores();
-    Remain_Sec = m_s.Time_Limit;
-    setClockLabel(Remain_Sec);
     playCue("box.wav");
     Pic_Score.Visible = false;  // the last game's result gives way to the new deal
-    m_history.clear();
-    m_needsDeal = false;
     Set_Game();
 }
 
 void Board::dealIfPlayed()
 {
-    if (m_needsDeal)
+    if (m_game.played)
         dealGame();
 }
 
@@ -127,14 +171,20 @@ bool Board::GBox_MouseUp(int i, int mouseButton)
 void Board::Set_Game()
 {
     Set_Img();
-    Clear_Used_Flag(m_s);
+    Clear_Used_Flag();
     Set_Cubix();
     Set_QA();
 }
 
+void Board::Clear_Used_Flag()
+{
+    for (int i = 0; i < 9; ++i)
+        Used_Flag[i] = 0;
+}
+
 void Board::Set_Img()
 {
-    const QString line = m_s.Picture_Table[m_s.Game_No];
+    const QString line = m_s.Picture_Table[m_game.gameNo];
     const QString file = lineField(line, 1).value_or(QString());
     const QString path = setDir(m_s) + kPictureFolder + file;
     if (!file.isEmpty() && m_ports.pictures && m_ports.pictures->loadPicture(path))
@@ -152,40 +202,37 @@ void Board::Set_Img()
 
 void Board::Set_QA()
 {
-    for (int i = 0; i < 9; ++i)
-        for (int c = 0; c < 3; ++c)
-            Cell_QA[i][c].clear();
+    std::array<game::Tile, game::kTiles> tiles;
     for (int i = 0; i < 9; ++i) {
         int r = 0;
         do {
             const double u = m_ports.random->reseedAndDraw();
             r = std::clamp(int(std::floor(u * 9)), 0, 8);
-        } while (m_s.Used_Flag[r] == 1);
-        const QString &line = m_s.Quiz_Table[m_s.Game_No][r];
-        Cell_QA[i][qa::Question] = lineField(line, 1).value_or(QString());
-        Cell_QA[i][qa::Answer] = lineField(line, 2).value_or(QString());
-        Cell_QA[i][qa::Line] = QString::number(r);
-        Cell_QA[i][qa::Status] = cell::NotWon;
-        m_s.Used_Flag[r] = 1;
+        } while (Used_Flag[r] == 1);
+        const QString &line = m_s.Quiz_Table[m_game.gameNo][r];
+        tiles[i].line = r;
+        tiles[i].question = lineField(line, 1).value_or(QString());
+        tiles[i].answer = lineField(line, 2).value_or(QString());
+        Used_Flag[r] = 1;
     }
+    game::deal(m_game, m_game.gameNo, tiles);
 }
 
 void Board::Set_Cubix()
 {
     const double w = Img_SRC.Width / 3;
     const double h = std::floor(Img_SRC.Height / 3) + 3;
+    m_uncovered.reset();
+    m_revealed = false;
     for (int i = 0; i < 9; ++i) {
         Cubix[i].Width = w;
         Cubix[i].Height = h;
         Cubix[i].Picture = QStringLiteral("Cubix_IMG");
-        Cubix[i].Visible = true;
         Cover_Cubix[i].Width = w;
         Cover_Cubix[i].Height = h;
         Cubix[i].Left = (i % 3) * w + Img_SRC.Left;
         Cubix[i].Top = (i / 3) * h + Img_SRC.Top;
         Cubix_Number[i].Caption = QString::number(i + 1);
-        Cubix_Icon[i].Visible = false;
-        Cubix_Number[i].Visible = true;
     }
 }
 
@@ -201,9 +248,12 @@ void Board::layoutStep()
         Cover_Cubix[i].Left = layout::Cover_Cubix.left;
         Cubix_Icon[i].Top = layout::Cubix_Icon.top;
         Cubix_Icon[i].Left = layout::Cubix_Icon.left;
-        Cubix_Icon[i].Visible = false;
     }
+    const bool revealed = m_revealed;
+    const auto uncovered = m_uncovered;
     Set_Cubix();
+    m_revealed = revealed;
+    m_uncovered = uncovered;
     Pic_Bingo.Left = layout::kPicBingoRunLeft;
     Pic_Bingo.Top = layout::kPicBingoRunTop;
     Pic_Score.Left = layout::kPicScoreRunLeft;
@@ -217,20 +267,25 @@ void Board::layoutStep()
 void Board::Cover_Cubix_Click(int i)
 {
     const Event e(*this);
-    if (i < 0 || i > 8)
-        return;
-    if (m_s.Play_State != play::Play || Cubix_Icon[i].Visible || cellsRefused() || isAsking())
+    if (!cellOpens(i))
         return;
     Cur_Cell = std::int16_t(i);
-    Label9.Caption = QString::number(i + 1) + QStringLiteral("번 문제");
-    Label8.Caption = QString(Cell_QA[i][qa::Question]).replace(QStringLiteral("<br>"), QStringLiteral("\r\n"));
-    Cur_Answer = trimSpaces(Cell_QA[i][qa::Answer]);
+    game::openQuestion(m_game, i);
     Pic_Quiz.Width = 1;
     Pic_Quiz.Left = Img_SRC.Left + Img_SRC.Width / 2;
-    openCellStep(i);
-    Pic_Quiz.Visible = true;
-    m_verdictGiven = false;
     Timer2.start();
+}
+
+void Board::slideIn()
+{
+    Timer2.stop();
+    Pic_Quiz.Width = 1;
+    Pic_Quiz.Left = Img_SRC.Left + Img_SRC.Width / 2;
+    while (Pic_Quiz.Width <= 640) {
+        Pic_Quiz.Left -= 64;
+        Pic_Quiz.Width += 128;
+    }
+    slideEnded();
 }
 
 void Board::Timer2_Tick()
@@ -280,51 +335,34 @@ FittedText Board::fitCaption(const QString &caption, TextMeasurer *text)
 
 // ---- judging and the chain after it ----
 
-bool Board::judge(bool right, const QString &mark, const QString &status, bool overrule)
+bool Board::judge(bool right, const QString &answer, bool overrule)
 {
-    if (m_verdictGiven || (!overrule && trimSpaces(Text1.Caption).isEmpty()))
+    if (!questionAwaitsVerdict() || (!overrule && trimSpaces(answer).isEmpty()))
         return false;
-    m_history.push_back(snapshot());
-    m_verdictGiven = true;
+    const int tile = m_game.open;
+    if (!game::judge(m_game, right, answer))
+        return false;
+    keepGame();
+    Label_Note.Visible = false;
     Timer3.start();
-    const int c = Cur_Cell;
     if (right) {
         Pic_Right.Visible = true;
         playCue("right.wav");
-        Cubix[c].Visible = false;
+        m_uncovered[tile] = true;
     } else {
         Pic_Wrong.Visible = true;
         playCue("bome.wav");
     }
-    if (!mark.isEmpty()) {
-        Cubix_Icon[c].Picture = mark;
-        Cubix_Icon[c].Visible = true;
-    }
-    Cell_QA[c][qa::Status] = status;
     return true;
 }
 
-int Board::linesOf(QLatin1String status) const
+bool Board::rewardNewLines(int team)
 {
-    int count = 0;
-    for (const auto &line : kLines) {
-        bool complete = true;
-        for (int c : line)
-            complete = complete && Cell_QA[c][qa::Status] == status;
-        count += complete;
-    }
-    return count;
-}
-
-bool Board::rewardNewLines(int lines, std::int16_t &rewarded)
-{
-    if (rewarded >= lines)
+    if (!game::rewardLines(m_game, team))
         return false;
-    Pic_Quiz.Visible = false;
     Timer4.start();
     Pic_Bingo.Visible = true;
     playCue("bingo.wav");
-    rewarded = std::int16_t(lines);
     return true;
 }
 
@@ -332,23 +370,18 @@ void Board::endGame()
 {
     playCue("end.wav");
     Timer1.stop();
-    Pic_Quiz.Visible = false;
-    clearAnswerArea();
-    showFinalScore();
+    game::endGame(m_game);
+    keepGame();
+    beforeFinalScore();
     Pic_Score.Visible = true;
-    m_s.Play_State = play::End;
-    m_paused = false;
-    m_needsDeal = true;
 }
 
 void Board::Timer3_Tick()
 {
     Timer3.stop();
-    Pic_Quiz.Visible = false;
+    game::closeQuestion(m_game);
     Pic_Right.Visible = false;
     Pic_Wrong.Visible = false;
-    clearAnswerArea();
-    m_verdictGiven = false;
     Check_Bingo();
     afterCheckBingo();
     Timer5.start();
@@ -364,9 +397,7 @@ void Board::Timer4_Tick()
 void Board::Timer5_Tick()
 {
     Timer5.stop();
-    for (int i = 0; i < 9; ++i)
-        if (Cubix_Icon[i].Visible)
-            Cubix[i].Visible = true;
+    m_uncovered.reset();  // the played tiles come back with their marks
     All_Check();
 }
 
@@ -388,49 +419,63 @@ void Board::Command5_Click()
 {
     const Event e(*this);
     startGame();
+    if (m_game.running) {
+        m_playedBalls[m_game.gameNo] = true;
+        keepGame();
+    }
 }
 
 void Board::Command1_Click()
 {
     const Event e(*this);
-    if (m_s.Play_State != play::End)
+    if (m_game.running)
         return;
     Timer1.stop();
     playCue("applous.WAV");
-    for (Element &c : Cubix)
-        c.Visible = false;
+    m_revealed = true;
     Set_Script();
     afterReveal();
-    m_needsDeal = true;
-    m_history.clear();  // the whole picture has been seen
+    m_game.played = true;
+    m_game.history.clear();  // the whole picture has been seen
 }
 
 void Board::Time_Up_Click()
 {
     const Event e(*this);
-    addInt16(m_s.Time_Limit, 30);
-    setClockLabel(m_s.Time_Limit);
-    Remain_Sec = m_s.Time_Limit;
+    game::Clock &c = m_game.clock;
+    if (m_game.running) {
+        addInt16(c.left, 30);
+        keepGame();
+        return;
+    }
+    addInt16(c.limit, 30);
+    c.left = c.limit;
 }
 
 void Board::Command4_Click()
 {
     const Event e(*this);
-    if (m_s.Time_Limit <= 59)
+    game::Clock &c = m_game.clock;
+    if (m_game.running) {
+        // At least a second stays: the clock ends the game, not the button.
+        c.left = std::int16_t(std::max(1, c.left - 30));
+        keepGame();
         return;
-    m_s.Time_Limit = std::int16_t(m_s.Time_Limit - 30);
-    setClockLabel(m_s.Time_Limit);
-    Remain_Sec = m_s.Time_Limit;
+    }
+    if (c.limit <= 59)
+        return;
+    c.limit = std::int16_t(c.limit - 30);
+    c.left = c.limit;
 }
 
 // ---- the host in control ----
 
-void Board::updateHostElements()
+void Board::note(const QString &text)
 {
-    Label_StartOver.Visible = m_s.Play_State == play::Play;
-    Label_Pause.Visible = m_paused;
-    Label_Mute.Visible = m_muted;
-    Label_Help.Caption = helpText();
+    Label_Note.Caption = text;
+    Label_Note.Visible = true;
+    Timer_Note.stop();
+    Timer_Note.start();
 }
 
 bool Board::hostKey(HostKey key, int tile)
@@ -452,7 +497,7 @@ bool Board::commonKey(HostKey key, int tile)
 {
     switch (key) {
     case HostKey::Start:
-        if (m_s.Play_State != play::End)
+        if (m_game.running)
             return false;
         Command5_Click();
         return true;
@@ -475,7 +520,7 @@ bool Board::commonKey(HostKey key, int tile)
             return false;
         return true;
     case HostKey::StartOver:
-        if (m_s.Play_State != play::Play)
+        if (!m_game.running)
             return false;
         Label_StartOver_Click();
         return true;
@@ -487,16 +532,16 @@ bool Board::commonKey(HostKey key, int tile)
 
 bool Board::cellOpens(int i) const
 {
-    return i >= 0 && i <= 8 && m_s.Play_State == play::Play && !Cubix_Icon[i].Visible && !cellsRefused()
-           && !isAsking();
+    return game::tileOpens(m_game, i) && !isAsking();
 }
 
 void Board::setPaused(bool paused)
 {
-    m_paused = paused;
+    m_game.clock.paused = paused;
+    keepGame();
     if (paused)
         Timer1.stop();
-    else if (m_s.Play_State == play::Play)
+    else if (m_game.running)
         Timer1.start();
 }
 
@@ -506,78 +551,51 @@ void Board::Pic_Help_Click()
     Pic_Help.Visible = false;
 }
 
-void Board::undoElements(std::vector<Element *> &out)
-{
-    for (int i = 0; i < 9; ++i)
-        out.insert(out.end(), {&Cubix[i], &Cubix_Icon[i], &Cubix_Number[i]});
-    out.insert(out.end(), {&Pic_Quiz, &Label9, &Label8, &Text1, &Pic_Right, &Pic_Wrong, &Pic_Bingo, &Pic_Score});
-}
-
-Board::Snapshot Board::snapshot()
-{
-    Snapshot shot;
-    std::vector<Element *> elements;
-    undoElements(elements);
-    for (const Element *e : elements)
-        shot.elements.push_back(*e);
-    shot.cells = Cell_QA;
-    shot.curAnswer = Cur_Answer;
-    shot.playState = m_s.Play_State;
-    shot.curCell = Cur_Cell;
-    shot.score = m_s.Score;
-    shot.bingoCount = m_s.Bingo_Count;
-    shot.teamBingoCount = m_s.Team_Bingo_Count;
-    saveNumbers(shot.numbers);
-    shot.sliding = Timer2.running();
-    return shot;
-}
-
-void Board::restore(const Snapshot &shot)
-{
-    std::vector<Element *> elements;
-    undoElements(elements);
-    for (std::size_t k = 0; k < elements.size(); ++k)
-        *elements[k] = shot.elements[k];
-    Cell_QA = shot.cells;
-    Cur_Answer = shot.curAnswer;
-    m_s.Play_State = shot.playState;
-    Cur_Cell = shot.curCell;
-    m_s.Score = shot.score;
-    m_s.Bingo_Count = shot.bingoCount;
-    m_s.Team_Bingo_Count = shot.teamBingoCount;
-    restoreNumbers(shot.numbers);
-    // What the chains pending then have done since: played cells covered with
-    // their marks, verdict and bingo pictures gone.
-    for (EngineTimer *t : {&Timer2, &Timer3, &Timer4, &Timer5})
-        t->stop();
-    for (int i = 0; i < 9; ++i)
-        if (Cubix_Icon[i].Visible)
-            Cubix[i].Visible = true;
-    Pic_Right.Visible = false;
-    Pic_Wrong.Visible = false;
-    Pic_Bingo.Visible = false;
-    m_verdictGiven = false;
-    m_needsDeal = false;
-    if (Pic_Quiz.Visible) {
-        if (shot.sliding)
-            Timer2.start();
-        else
-            slideEnded();
-    }
-    resumeTimer1();
-}
-
 bool Board::Undo()
 {
     const Event e(*this);
-    if (m_history.empty() || isAsking())
+    if (m_game.history.empty() || isAsking())
         return false;
     if (Timer3.running())
         Timer3_Tick();  // the verdict in its half second completes first
-    const Snapshot shot = std::move(m_history.back());
-    m_history.pop_back();
-    restore(shot);
+    game::undo(m_game);
+    keepGame();
+    // What the chains pending then have done since: played tiles covered with
+    // their marks, verdict and bingo pictures gone.
+    for (EngineTimer *t : {&Timer2, &Timer3, &Timer4, &Timer5})
+        t->stop();
+    m_uncovered.reset();
+    Pic_Right.Visible = false;
+    Pic_Wrong.Visible = false;
+    Pic_Bingo.Visible = false;
+    Pic_Score.Visible = false;
+    slideIn();
+    resumeTimer1();
     return true;
+}
+
+void Board::resume(const game::Game &saved)
+{
+    const Event e(*this);
+    for (EngineTimer *t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5})
+        t->stop();
+    const bool samePicture = saved.gameNo == m_game.gameNo;
+    m_game = saved;
+    if (!samePicture) {
+        Set_Img();
+    }
+    m_uncovered.reset();
+    m_revealed = false;
+    Pic_Right.Visible = Pic_Wrong.Visible = Pic_Bingo.Visible = Pic_Score.Visible = false;
+    if (m_game.judged)
+        game::closeQuestion(m_game);  // its verdict was given: the chain is over
+    if (m_game.open >= 0) {
+        Cur_Cell = std::int16_t(m_game.open);
+        slideIn();
+    }
+    if (m_game.running && m_game.rules.wrongEndsTile)
+        m_game.clock.paused = true;  // the class comes back to a stopped clock
+    resumeTimer1();
 }
 
 void Board::ask(Ask what, const QString &text)
@@ -590,7 +608,7 @@ void Board::ask(Ask what, const QString &text)
 void Board::Label_StartOver_Click()
 {
     const Event e(*this);
-    if (m_s.Play_State != play::Play || isAsking())
+    if (!m_game.running || isAsking())
         return;
     ask(Ask::StartOver, QStringLiteral("이 게임을 그만두고\r\n처음부터 다시 할까요?"));
 }
@@ -601,7 +619,7 @@ void Board::Label_Ask_Yes_Click()
     const Ask what = m_ask;
     m_ask = Ask::None;
     Pic_Ask.Visible = false;
-    if (what == Ask::StartOver && m_s.Play_State == play::Play)
+    if (what == Ask::StartOver && m_game.running)
         abandonGame();
     else if (what == Ask::Quit)
         emit quitConfirmed();
@@ -618,12 +636,11 @@ void Board::abandonGame()
 {
     for (EngineTimer *t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5})
         t->stop();
-    for (Element *panel : {&Pic_Quiz, &Pic_Right, &Pic_Wrong, &Pic_Bingo, &Pic_Score})
+    for (Element *panel : {&Pic_Right, &Pic_Wrong, &Pic_Bingo, &Pic_Score})
         panel->Visible = false;
-    clearAnswerArea();
-    m_verdictGiven = false;
-    m_paused = false;
-    m_s.Play_State = play::End;
+    game::endGame(m_game);
+    m_game.played = false;
+    keepGame();
     gameAbandoned();
     dealGame();
 }
@@ -631,7 +648,7 @@ void Board::abandonGame()
 QStringList Board::quitReasons(const QStringList &more) const
 {
     QStringList reasons;
-    if (m_s.Play_State == play::Play)
+    if (m_game.running)
         reasons << QStringLiteral("게임이 진행 중입니다.");
     return reasons + more;
 }

@@ -1,7 +1,9 @@
-// The game engine shared by both boards: fields, cell records, element state and
-// the procedures and handlers of choosing, showing, judging and ending a game.
-// A board derives from Board, adds its own elements, and overrides the hooks
-// below (start button, Timer1 tick, open step 7, scores, Check_Bingo, All_Check, turn pass).
+// The game engine shared by the boards: it holds a game (game/game.h), runs its
+// timed steps, and shows it in the board's elements. The game is the truth;
+// every element that shows it is derived from it in one place, render(), at
+// the end of every event. A board derives from Board, adds its own elements,
+// and overrides the hooks below (start button, Timer1 tick, scores,
+// Check_Bingo, All_Check, turn pass).
 // Every public event and every timer tick ends in changed(), once.
 #pragma once
 
@@ -11,6 +13,7 @@
 #include "board/names.h"
 #include "board/ports.h"
 #include "board/text_fit.h"
+#include "game/game.h"
 
 #include <QObject>
 #include <QString>
@@ -18,6 +21,7 @@
 #include <QVector>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,17 +47,23 @@ struct BoardPorts {
 class Board : public QObject {
     Q_OBJECT
 public:
-    Board(Shared &s, const BoardPorts &ports, int timer1Ms);
+    Board(Shared &s, const BoardPorts &ports, int timer1Ms, const game::Rules &rules, int teamCount);
     ~Board() override = default;
 
-    // ---- fields ----
+    // The game this board shows. Tests and a resumed game may change it
+    // between events; the next event shows it.
+    const game::Game &game() const { return m_game; }
+    game::Game &game() { return m_game; }
+
+    // ---- fields (derived from the game by render(), but for Cur_Cell and Picture_Caption) ----
     std::int16_t Remain_Sec = 0;
     std::array<std::array<QString, 4>, 10> Cell_QA;  // row 9 unused; columns: question, answer, line, status
     QString Cur_Answer;
     std::int16_t Cur_Cell = 0;
     QString Picture_Caption;
+    std::array<std::int16_t, 10> Used_Flag{};  // draw marks of the shuffle; entry 9 unused
 
-    // ---- elements shared by both boards ----
+    // ---- elements shared by the boards ----
     std::array<Element, 10> GBox;
     Element Command5, Command1, Command2;
     Element Label3, Time_Up, Command4;
@@ -63,13 +73,17 @@ public:
     Element Pic_Quiz, Label9, Label8, Text1, Command3, Pic_Right, Pic_Wrong;
     Element Pic_Bingo, Pic_Score, Label5;
     // Host controls and signs: start over, pause and mute signs, the key
-    // table, and the panel that asks the host before a game is thrown away.
+    // table, the panel that asks the host before a game is thrown away, a
+    // short note on the panel, and the marks of the dealt and played balls.
     Element Label_StartOver, Label_Pause, Label_Mute, Pic_Help, Label_Help;
     Element Pic_Ask, Label_Ask, Label_Ask_Yes, Label_Ask_No;
+    Element Label_Note;
+    std::array<Element, 10> Ball_Mark;  // Caption "dealt", "played" or empty
     double Label2Points = layout::Label2Style.points;  // Label2's font size
     QVector<ScriptDraw> Img_SRC_Script;  // captions drawn over the current picture
 
     EngineTimer Timer1, Timer2, Timer3, Timer4, Timer5;
+    EngineTimer Timer_Note;  // takes the note away
 
     // ---- procedures ----
     void Set_Init();
@@ -78,6 +92,7 @@ public:
     void Set_QA();
     void Set_Cubix();
     void Set_Script();
+    void Clear_Used_Flag();
     // The caption as Set_Script sets it over the picture: up to three lines at
     // 24 points, smaller down to the floor, then cut with "…".
     static FittedText fitCaption(const QString &caption, TextMeasurer *text);
@@ -115,33 +130,43 @@ public:
     void Command2_Click(const QStringList &moreReasons = {});
     // The window's close button: true when it may close now; otherwise asks as 종 료 does.
     bool closeRequested(const QStringList &moreReasons = {});
+    // Puts a saved game on the board as it stood, paused where it has a clock.
+    void resume(const game::Game &saved);
 
-    bool isPaused() const { return m_paused; }
+    bool isPaused() const { return m_game.clock.paused; }
     bool isMuted() const { return m_muted; }
     bool isAsking() const { return m_ask != Ask::None; }
-    int undoDepth() const { return int(m_history.size()); }
+    int undoDepth() const { return int(m_game.history.size()); }
+    int teamCount() const { return int(m_game.teams.size()); }
 
     // The eight lines in the order they are tested.
-    static const std::array<std::array<int, 3>, 8> kLines;
+    static const std::array<std::array<int, 3>, 8> &kLines;
 
 signals:
     // Element state may have changed: after every event and timer tick.
     void changed();
+    // The game changed in a way worth keeping (start, verdict, undo, turn,
+    // count, every ten seconds of the clock, its end).
+    void gameChanged();
     // Set_Img drew a new picture into Img_SRC (its captions start anew).
     void pictureDrawn();
     // The host chose to quit (at once, or by "예" to the question).
     void quitConfirmed();
 
 protected:
-    // Marks a public event: the outermost one emits changed() when it returns.
+    // Marks a public event: the outermost one renders the game and emits changed() when it returns.
     class Event {
     public:
         explicit Event(Board &b) : m_b(b) { ++m_b.m_eventDepth; }
         ~Event()
         {
             if (--m_b.m_eventDepth == 0) {
-                m_b.updateHostElements();
+                m_b.render();
                 emit m_b.changed();
+                if (m_b.m_gameChanged) {
+                    m_b.m_gameChanged = false;
+                    emit m_b.gameChanged();
+                }
             }
         }
         Event(const Event &) = delete;
@@ -153,51 +178,44 @@ protected:
 
     Shared &m_s;
     BoardPorts m_ports;
+    game::Game m_game;
     std::unique_ptr<RandomSource> m_ownRandom;  // when the ports bring none
 
     void playCue(const char *name);
-    void setClockLabel(int seconds);
-    // Shared verdict steps: Timer3, the verdict picture and cue; on right, the
-    // cell is uncovered and marked with mark and status.
-    // Does nothing and returns false while the answer area is blank or the
-    // open question already has its verdict (one verdict per question).
-    // overrule: judged by the host whatever the answer area holds.
-    bool judge(bool right, const QString &mark, const QString &status, bool overrule = false);
-    bool m_verdictGiven = false;
+    // The game is worth saving at the end of this event.
+    void keepGame() { m_gameChanged = true; }
+    // Shared verdict steps: the verdict in the game, Timer3, the verdict
+    // picture and cue. Does nothing and returns false while the open question
+    // has no answer to judge (blank, unless overruled) or already has its verdict.
+    bool judge(bool right, const QString &answer, bool overrule = false);
 
-    // Lines of three cells whose status is all status.
-    int linesOf(QLatin1String status) const;
-    // The bingo for lines completed lines, when more than rewarded: the panel
-    // closes, the bingo picture shows and rewarded becomes lines. True then:
-    // the caller adds its bonus.
-    bool rewardNewLines(int lines, std::int16_t &rewarded);
+    // The bingo for the team that just answered, when it has new lines: the
+    // bingo picture shows and its bonus is added. True then.
+    bool rewardNewLines(int team);
     // The end of a game: the end cue, the clock stopped, the question panel
-    // closed and emptied, the final score shown, Play_State "end".
+    // closed and emptied, the final score shown, no game running.
     void endGame();
 
     virtual void startGame() = 0;              // the start button
     virtual void afterReveal() {}              // the reveal, after the picture is uncovered
-    virtual void showFinalScore() = 0;         // the end of a game, before Pic_Score shows
-    virtual void resetScores() = 0;            // game box step 4
-    virtual void openCellStep(int i) = 0;      // cell click step 7
+    virtual void beforeFinalScore() {}         // the end of a game, before Pic_Score shows
     virtual void Timer1_Tick() = 0;
     virtual void afterCheckBingo() {}          // Timer3 tick, after the line count
     virtual void slideEnded() {}               // Timer2 tick that stops the slide
-    virtual void clearAnswerArea() { Text1.Caption.clear(); }
+    // The tile's mark store ("Img_Win", "Img_Win(0)", ...).
+    virtual QString markOf(const game::Tile &tile) const = 0;
+    // The Cell_QA status of a tile.
+    virtual QString statusOf(const game::Tile &tile) const = 0;
+    // The open tile's number hides while its question is open (one team).
+    virtual bool numberHidesWhenOpen() const { return false; }
+    // This board's elements from the game; runs at the end of every event.
+    virtual void renderBoard() {}
 
     // ---- host control hooks ----
     // This board's own keys (the judging keys, pause, overrule).
     virtual bool boardKey(HostKey key, int tile) = 0;
-    // Tiles refused now (paused clock, team picker asking).
-    virtual bool cellsRefused() const { return m_paused; }
-    // After an undo: the clock or turn marker running as the restored state wants.
+    // After an undo or a resume: the clock or turn marker running as the game wants.
     virtual void resumeTimer1() = 0;
-    // Elements and numbers of this board that a verdict and its chain change.
-    virtual void undoElements(std::vector<Element *> &out);
-    virtual void saveNumbers(std::vector<int> &) const {}
-    virtual void restoreNumbers(const std::vector<int> &) {}
-    // Shows or hides the derived signs and controls; runs at the end of every event.
-    virtual void updateHostElements();
     virtual QString helpText() const = 0;
 
     // The running game is thrown away (before it is dealt afresh).
@@ -210,32 +228,26 @@ protected:
     void dealIfPlayed();
     void setPaused(bool paused);
     // The open question without a verdict yet (the judging keys act on it).
-    bool questionAwaitsVerdict() const { return Pic_Quiz.Visible && !m_verdictGiven; }
-
-    bool m_paused = false;
+    bool questionAwaitsVerdict() const { return m_game.open >= 0 && !m_game.judged; }
+    // A short note on the panel for a moment (a refused key, a verdict refused).
+    void note(const QString &text);
 
 private:
     enum class Ask { None, StartOver, Quit };
-    struct Snapshot {
-        std::vector<Element> elements;
-        std::array<std::array<QString, 4>, 10> cells;
-        QString curAnswer, playState;
-        std::int16_t curCell = 0, score = 0, bingoCount = 0;
-        std::array<std::int16_t, 3> teamBingoCount{};
-        std::vector<int> numbers;
-        bool sliding = false;
-    };
-    Snapshot snapshot();
-    void restore(const Snapshot &shot);
+    void render();
     void ask(Ask what, const QString &text);
+    // The question panel as the slide leaves it, at once.
+    void slideIn();
     QStringList quitReasons(const QStringList &more) const;
     void abandonGame();
     bool commonKey(HostKey key, int tile);
 
-    std::vector<Snapshot> m_history;  // one per verdict of this game, oldest first
     Ask m_ask = Ask::None;
     bool m_muted = false;
-    bool m_needsDeal = false;  // the game ended or was revealed since it was dealt
+    bool m_revealed = false;        // the reveal uncovered the whole picture
+    std::bitset<9> m_uncovered;     // right answers uncovered until the covers come back
+    std::bitset<10> m_playedBalls;  // games played in this run
+    bool m_gameChanged = false;
 
     void Timer2_Tick();
     void Timer3_Tick();
@@ -244,4 +256,3 @@ private:
 
     int m_eventDepth = 0;
 };
-

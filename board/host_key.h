@@ -17,5 +17,9 @@ enum class HostKey {
     Help,       // F1: the key table
     Overrule,   // Ctrl+Enter: the open two-team question is right anyway
     StartOver,  // Ctrl+N: abandons the running game (asks first)
-    Confirm,    // Enter: "예" while the board asks something
+    Confirm,    // Enter: "예" while the board asks something; the chosen team in the picker
+    More,       // +: one team more (between games on the group board)
+    Fewer,      // -: one team fewer
+    NextChoice, // Right or Tab: the next team in the picker
+    PrevChoice, // Left or Shift+Tab: the previous one
 };

@@ -3,8 +3,14 @@
 #include "core/shared_state.h"
 #include "data/quiz_line.h"
 
+const game::Rules OneTeamBoard::kRules{10, 30, true};
+
+namespace {
+const QString kShowAnswerFirst = QStringLiteral("먼저 정답을 보여 주세요 (스페이스)");
+}  // namespace
+
 OneTeamBoard::OneTeamBoard(Shared &s, const BoardPorts &ports)
-    : Board(s, ports, layout::kTimer1Ms)
+    : Board(s, ports, layout::kTimer1Ms, kRules, 1)
 {
     using namespace layout::one;
     Label3 = Element::at(layout::one::Label3, true, QStringLiteral("60초"));
@@ -22,89 +28,88 @@ OneTeamBoard::OneTeamBoard(Shared &s, const BoardPorts &ports)
     Label6 = Element::at(layout::one::Label6, true, QStringLiteral("0"));
 }
 
-void OneTeamBoard::resetScores()
+QString OneTeamBoard::markOf(const game::Tile &tile) const
 {
-    m_s.Score = 0;
-    Label1.Caption = QStringLiteral("0");
-    m_s.Bingo_Count = 0;
+    return tile.state == game::TileState::Won ? QStringLiteral("Img_Win") : QStringLiteral("Img_Lose");
 }
 
-void OneTeamBoard::openCellStep(int i)
+QString OneTeamBoard::statusOf(const game::Tile &tile) const
 {
-    Cubix_Number[i].Visible = false;
+    return tile.state == game::TileState::Won ? QString(cell::Won) : QString(cell::NotWon);
+}
+
+void OneTeamBoard::renderBoard()
+{
+    const QString score = QString::number(m_game.teams[0].score);
+    Label1.Caption = score;
+    Label6.Caption = score;
+    Text1.Caption = m_game.answerShown ? Cur_Answer : QString();
 }
 
 void OneTeamBoard::Timer1_Tick()
 {
-    if (Remain_Sec <= 0) {
+    game::Clock &c = m_game.clock;
+    if (c.left <= 0) {
         // Ends with the question open: its answer must not open the next one.
         endGame();
         return;
     }
     playCue("timer.wav");
-    --Remain_Sec;
-    setClockLabel(Remain_Sec);
+    --c.left;
+    if (c.left % 10 == 0)
+        keepGame();
 }
 
 void OneTeamBoard::startGame()
 {
-    if (m_s.Play_State != play::End)
+    if (m_game.running)
         return;
     dealIfPlayed();
     playCue("start.wav");
-    m_s.Play_State = play::Play;
+    m_game.running = true;
     Timer1.start();
-}
-
-void OneTeamBoard::showFinalScore()
-{
-    Label6.Caption = Label1.Caption;
 }
 
 void OneTeamBoard::Command3_Click()
 {
     const Event e(*this);
     playCue("Click.wav");
-    Text1.Caption = Cur_Answer;
+    if (m_game.open >= 0)
+        m_game.answerShown = true;
 }
 
-void OneTeamBoard::showScore()
+void OneTeamBoard::hostVerdict(bool right)
 {
-    Label1.Caption = QString::number(m_s.Score);
+    if (!questionAwaitsVerdict())
+        return;
+    if (!m_game.answerShown) {
+        note(kShowAnswerFirst);
+        return;
+    }
+    judge(right, Cur_Answer);
 }
 
 void OneTeamBoard::Label7_Click()
 {
     const Event e(*this);
-    if (!judge(true, QStringLiteral("Img_Win"), cell::Won))
-        return;
-    addInt16(m_s.Score, 10);
-    showScore();
+    hostVerdict(true);
 }
 
 void OneTeamBoard::Label10_Click()
 {
     const Event e(*this);
-    judge(false, QStringLiteral("Img_Lose"), cell::NotWon);
+    hostVerdict(false);
 }
 
 void OneTeamBoard::Check_Bingo()
 {
-    if (!rewardNewLines(linesOf(cell::Won), m_s.Bingo_Count))
-        return;
-    addInt16(m_s.Score, 30);
-    showScore();
-    // The clock may have ended the game since the verdict: keep the final panel true.
-    if (m_s.Play_State == play::End)
-        showFinalScore();
+    rewardNewLines(0);
 }
 
 void OneTeamBoard::All_Check()
 {
-    for (const Element &icon : Cubix_Icon)
-        if (!icon.Visible)
-            return;
-    endGame();
+    if (game::allPlayed(m_game))
+        endGame();
 }
 
 // ---- the host's keys ----
@@ -124,18 +129,17 @@ bool OneTeamBoard::boardKey(HostKey key, int tile)
         return true;
     case HostKey::Right:
     case HostKey::Wrong:
-    case HostKey::Back: {
-        if (!questionAwaitsVerdict() || trimSpaces(Text1.Caption).isEmpty())
+    case HostKey::Back:
+        if (!questionAwaitsVerdict())
             return false;
         key == HostKey::Right ? Label7_Click() : Label10_Click();
-        return true;
-    }
+        return m_game.judged;  // refused (with a note) until the answer shows
     case HostKey::Next:
         return presenterNext();
     case HostKey::Pause:
-        if (m_s.Play_State != play::Play)
+        if (!m_game.running)
             return false;
-        setPaused(!m_paused);
+        setPaused(!m_game.clock.paused);
         return true;
     default:
         return false;
@@ -149,21 +153,21 @@ bool OneTeamBoard::presenterNext()
         Pic_Bingo_Click();
         return true;
     }
-    if (m_s.Play_State == play::End) {
+    if (!m_game.running) {
         Pic_Score.Visible ? Pic_Score_Click() : Command5_Click();
         return true;
     }
-    if (Pic_Quiz.Visible) {
+    if (m_game.open >= 0) {
         if (!questionAwaitsVerdict())
             return false;  // its half second runs
-        if (trimSpaces(Text1.Caption).isEmpty())
+        if (!m_game.answerShown)
             Command3_Click();
         else
             Label7_Click();
         return true;
     }
     for (int i = 0; i < 9; ++i) {
-        if (!Cubix_Icon[i].Visible) {
+        if (m_game.tiles[i].state == game::TileState::Covered) {
             if (!cellOpens(i))
                 return false;
             Cover_Cubix_Click(i);
@@ -175,19 +179,13 @@ bool OneTeamBoard::presenterNext()
 
 void OneTeamBoard::resumeTimer1()
 {
-    if (m_s.Play_State != play::Play || m_paused || Timer1.running())
+    if (!m_game.running || m_game.clock.paused || Timer1.running())
         return;
-    if (Remain_Sec <= 0) {
+    if (m_game.clock.left <= 0) {
         endGame();  // time ran out meanwhile: the game stays over, with the score as it now is
         return;
     }
     Timer1.start();
-}
-
-void OneTeamBoard::undoElements(std::vector<Element *> &out)
-{
-    Board::undoElements(out);
-    out.insert(out.end(), {&Label1, &Label6});
 }
 
 QString OneTeamBoard::helpText() const
@@ -204,5 +202,6 @@ QString OneTeamBoard::helpText() const
         "M — 소리 끄기 / 켜기\r\n"
         "Ctrl+N — 이 게임을 처음부터 (먼저 묻습니다)\r\n"
         "Esc — 빙고·점수 그림을 닫습니다, 전체 화면에서 나옵니다\r\n"
+        "F11 — 전체 화면 / 창\r\n"
         "F1 — 이 도움말을 열고 닫습니다");
 }

@@ -7,6 +7,9 @@ class OneTeamBoard : public Board {
 public:
     OneTeamBoard(Shared &s, const BoardPorts &ports);
 
+    // 10 for a right answer, 30 for new lines; a wrong answer ends the tile.
+    static const game::Rules kRules;
+
     Element Label1;                 // running score
     Element Img_Win, Img_Lose;      // mark stores
     Element Label6;                 // final score on Pic_Score
@@ -22,16 +25,17 @@ public:
 protected:
     bool boardKey(HostKey key, int tile) override;
     void resumeTimer1() override;
-    void undoElements(std::vector<Element *> &out) override;
     QString helpText() const override;
     void startGame() override;
-    void showFinalScore() override;
-    void resetScores() override;
-    void openCellStep(int i) override;
     void Timer1_Tick() override;
+    QString markOf(const game::Tile &tile) const override;
+    QString statusOf(const game::Tile &tile) const override;
+    bool numberHidesWhenOpen() const override { return true; }
+    void renderBoard() override;
 
 private:
-    void showScore();
+    // A verdict of the host: refused, with a note, until the answer shows.
+    void hostVerdict(bool right);
     // PageDown: start, the next unplayed tile, its answer, then 성공.
     bool presenterNext();
 };

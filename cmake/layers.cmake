@@ -1,5 +1,6 @@
-# The core, the data library and the engine use Qt Core and nothing above it:
-# configuring fails when one of them links, even indirectly, a GUI module.
+# The core, the data library, the game model and the engine use Qt Core and
+# nothing above it: configuring fails when one of them links, even indirectly,
+# a GUI module. And every layer links only the layers below it.
 
 function(_domisol_link_closure target out)
   set(seen ${${out}})
@@ -33,6 +34,31 @@ function(domisol_check_no_gui)
     foreach(gui Qt6::Gui Qt6::Widgets Qt6::Multimedia Qt6::Svg Qt6::Test)
       if(gui IN_LIST closure)
         message(FATAL_ERROR "${target} must not link ${gui}: it is below the widgets")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# domisol_check_layers(LAYER...): each LAYER is "level:target"; a target may
+# link, even indirectly, only targets of a lower level (never one of its own
+# level or above).
+function(domisol_check_layers)
+  set(levels)
+  foreach(entry IN LISTS ARGN)
+    string(REPLACE ":" ";" pair "${entry}")
+    list(GET pair 0 level)
+    list(GET pair 1 target)
+    set(level_${target} ${level})
+    list(APPEND levels ${target})
+  endforeach()
+  foreach(target IN LISTS levels)
+    set(closure)
+    _domisol_link_closure(${target} closure)
+    foreach(other IN LISTS closure)
+      if(NOT other STREQUAL target AND DEFINED level_${other})
+        if(NOT level_${other} LESS level_${target})
+          message(FATAL_ERROR "${target} must not link ${other}: a layer links only the layers below it")
+        endif()
       endif()
     endforeach()
   endforeach()

@@ -81,6 +81,28 @@ constexpr Rect gboxAtRun(int i)
 {
     return i == 9 ? GBox[9] : Rect{100 * i + 8, kGBoxRunTop, kGBoxRunWidth, GBox[i].height};
 }
+// Where ball i is painted: inside both its design box and its box at run
+// time, all balls one size on one line.
+constexpr Rect ballBox(int i)
+{
+    const Rect a = GBox[i], b = gboxAtRun(i);
+    const int l = a.left > b.left ? a.left : b.left, t = a.top > b.top ? a.top : b.top;
+    const int r = a.right() < b.right() ? a.right() : b.right();
+    const int bt = a.bottom() < b.bottom() ? a.bottom() : b.bottom();
+    return Rect{l, t, r - l, bt - t};
+}
+constexpr double ballRadius()
+{
+    double radius = 1e9;
+    for (int i = 0; i < 10; ++i) {
+        const Rect b = ballBox(i);
+        const double r = (b.width < b.height ? b.width : b.height) / 2.0 - 1;
+        radius = r < radius ? r : radius;
+    }
+    return radius;
+}
+constexpr double ballCentreX(int i) { return ballBox(i).left + ballBox(i).width / 2.0; }
+constexpr double ballCentreY() { return ballBox(0).top + ballBox(0).height / 2.0; }
 
 inline constexpr Rect Command5{804, 372, 175, 59};  // "시 작"
 inline constexpr Rect Command1{804, 452, 175, 59};  // "정 답" (reveal)
@@ -135,8 +157,10 @@ inline constexpr Rect Pic_Ask{212, 244, 600, 230};          // a question to the
 inline constexpr Rect Label_Ask{20, 18, 560, 120};          // in Pic_Ask
 inline constexpr TextStyle AskStyle{kDisplayFace, 20, false, kBlue, Align::Centre};
 inline constexpr Rect Label_Ask_Yes{130, 150, 150, 54};     // "예", in Pic_Ask
-inline constexpr Rect Label_Ask_No{320, 150, 150, 54};      // "아니오", in Pic_Ask
+inline constexpr Rect Label_Ask_No{320, 150, 150, 54};      // "아니요", in Pic_Ask
 inline constexpr TextStyle ButtonStyle{kDisplayFace, 16, false, 0x000000, Align::Centre};
+inline constexpr Rect Label_Note{20, 18, 330, 40};          // a note for a moment, in Pic_Quiz
+inline constexpr TextStyle NoteStyle{kDisplayFace, 17, false, 0xC00000, Align::Left};
 
 inline constexpr int kTimer1Ms = 1000;  // one-team clock
 inline constexpr int kTimer2Ms = 50;    // panel slide
@@ -219,5 +243,33 @@ inline constexpr Rect Label_Winner{8, 28, 300, 76};        // in Pic_Score, abov
 inline constexpr TextStyle WinnerStyle{kDisplayFace, 28, false, kBlue, Align::Centre};
 inline constexpr int kTimer1Ms = 500;  // turn-marker pulse
 }  // namespace two
+
+// ---- the group board: the two-team board for three to six teams ----
+namespace group {
+// One row per team in the right column: its heart (with its number), name, score.
+constexpr Rect row(int t) { return Rect{788, 30 + 48 * t, 217, 44}; }
+constexpr Rect heart(int t) { return Rect{792, 31 + 48 * t, 42, 42}; }
+constexpr Rect name(int t) { return Rect{838, 30 + 48 * t, 96, 44}; }
+constexpr Rect score(int t) { return Rect{932, 30 + 48 * t, 71, 44}; }
+inline constexpr TextStyle NameStyle{kDisplayFace, 14, false, 0x202020, Align::Left};
+inline constexpr TextStyle ScoreStyle{kDisplayFace, 26, false, 0x202020, Align::Right};
+// How many teams play: a box with its ▲ and ▼, as the one-team clock has.
+inline constexpr Rect CountBox{788, 322, 217, 44};
+inline constexpr Rect Count{794, 322, 172, 44};
+inline constexpr TextStyle CountStyle{kDisplayFace, 18, false, kBlue, Align::Centre};
+inline constexpr Rect More{974, 323, 23, 21};
+inline constexpr Rect Fewer{974, 344, 23, 21};
+// The picker: a title, then up to six teams in two rows of three.
+inline constexpr Rect Pic_Sel{0, 0, 600, 330};
+inline constexpr Rect Title{0, 18, 600, 44};
+constexpr Rect pick(int t) { return Rect{24 + 188 * (t % 3), 80 + 120 * (t / 3), 176, 110}; }
+constexpr Rect pickHeart(int t) { return Rect{pick(t).left + 63, pick(t).top + 8, 50, 50}; }
+constexpr Rect pickName(int t) { return Rect{pick(t).left, pick(t).top + 62, 176, 40}; }
+inline constexpr TextStyle PickStyle{kDisplayFace, 18, false, 0x202020, Align::Centre};
+// The final ranking on Pic_Score, under the winner's line.
+constexpr Rect rank(int k) { return Rect{40, 112 + 52 * k, 440, 48}; }
+inline constexpr TextStyle RankStyle{kDisplayFace, 22, false, 0x202020, Align::Left};
+inline constexpr int kMinTeams = 3, kMaxTeams = 6, kDefaultTeams = 4;
+}  // namespace group
 
 }  // namespace layout

@@ -12,6 +12,7 @@
 #include "widgets/host_keys.h"
 #include "widgets/layout_qt.h"
 #include "widgets/quit_checks.h"
+#include "widgets/team_widgets.h"
 #include "widgets/window_util.h"
 
 #include <QApplication>
@@ -105,6 +106,7 @@ void BoardView::createSharedElements()
         connect(Cover_Cubix[i], &ClickArea::clicked, this, [this, i] { m_engine->Cover_Cubix_Click(i); });
     }
     for (int i = 0; i < 10; ++i) {
+        Ball_Mark[i] = new BallMark(this);
         GBox[i] = new ClickArea(this);
         connect(GBox[i], &ClickArea::pressed, this, [this, i](int button) { m_engine->GBox_MouseDown(i, button); });
         connect(GBox[i], &ClickArea::released, this, [this, i](int button) {
@@ -136,6 +138,7 @@ void BoardView::createSharedElements()
     Label8 = new BoardLabel(Pic_Quiz, layout::Label8Style, true);
     Label8->fitDownTo(kQuestionFloorPoints);
     Command3 = new ClickArea(Pic_Quiz);
+    Label_Note = new BoardLabel(Pic_Quiz, layout::NoteStyle);
     Pic_Right = new PictureBox(Pic_Quiz, artPixmap(Art::Right));
     Pic_Wrong = new PictureBox(Pic_Quiz, artPixmap(Art::Wrong));
     for (PictureBox *verdict : {Pic_Right, Pic_Wrong})
@@ -198,8 +201,11 @@ void BoardView::sync()
         Cubix_Icon[i]->setPicture(markPicture(b.Cubix_Icon[i].Picture));
         applyElement(Cover_Cubix[i], b.Cover_Cubix[i]);
     }
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         applyElement(GBox[i], b.GBox[i]);
+        applyElement(Ball_Mark[i], b.Ball_Mark[i]);
+        Ball_Mark[i]->setKind(b.Ball_Mark[i].Caption);
+    }
     applyElement(Command5, b.Command5);
     applyElement(Command1, b.Command1);
     applyElement(Command2, b.Command2);
@@ -211,6 +217,7 @@ void BoardView::sync()
     applyLabel(Label9, b.Label9);
     applyLabel(Label8, b.Label8);
     applyElement(Command3, b.Command3);
+    applyLabel(Label_Note, b.Label_Note);
     applyElement(Pic_Right, b.Pic_Right);
     applyElement(Pic_Wrong, b.Pic_Wrong);
     applyElement(Pic_Bingo, b.Pic_Bingo);

@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 
+class BallMark;
 class BoardLabel;
 class ClickArea;
 class FullScreenButton;
@@ -55,6 +56,8 @@ public:
     PictureBox *Pic_Ask = nullptr;
     BoardLabel *Label_Ask = nullptr;
     QPushButton *Label_Ask_Yes = nullptr, *Label_Ask_No = nullptr;
+    BoardLabel *Label_Note = nullptr;
+    std::array<BallMark *, 10> Ball_Mark{};
 
     // Brings every widget in line with the engine's state.
     void sync();
@@ -130,10 +133,11 @@ public:
     B &board() { return m_board; }
 
 protected:
+    template <class... EngineArgs>
     BoardViewOf(Shared &s, std::unique_ptr<CuePlayer> cues, std::unique_ptr<RandomSource> random,
-                TimerDriver *clock, Art background, Art quizPanel, const QString &title)
+                TimerDriver *clock, Art background, Art quizPanel, const QString &title, EngineArgs... engineArgs)
         : BoardView(s, std::move(cues), std::move(random), clock, background, quizPanel),
-          m_board(s, ports())
+          m_board(s, ports(), engineArgs...)
     {
         setWindowTitle(titleWithSet(title, s));
         attach(&m_board);

@@ -5,6 +5,7 @@
 #include "widgets/click_area.h"
 #include "widgets/hangul_line_edit.h"
 #include "widgets/rounded_shape.h"
+#include "widgets/team_widgets.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -76,9 +77,10 @@ PictureBox *heart(QWidget *parent, int team, bool stretch, bool clickThrough)
 }  // namespace
 
 FrmMain2::FrmMain2(Shared &s, std::unique_ptr<CuePlayer> cues, std::unique_ptr<RandomSource> random,
-                   TimerDriver *clock)
+                   TimerDriver *clock, int teamCount)
     : BoardViewOf(s, std::move(cues), std::move(random), clock, Art::TwoBackground, Art::TwoQuiz,
-                  QStringLiteral("도미솔게임 - 2팀용"))
+                  teamCount > 2 ? QStringLiteral("도미솔게임 - 모둠용") : QStringLiteral("도미솔게임 - 2팀용"),
+                  teamCount)
 {
     // Team panels: shapes behind the hearts, hearts behind the scores.
     Shape1 = new RoundedShape(this, kRed, kWhite);
@@ -101,7 +103,7 @@ FrmMain2::FrmMain2(Shared &s, std::unique_ptr<CuePlayer> cues, std::unique_ptr<R
     pal.setColor(QPalette::Text, QColor::fromRgb(layout::Text1Style.colour));
     pal.setColor(QPalette::Base, kWhite);
     Text1->setPalette(pal);
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString &text) { m_board.Text1.Caption = text; });
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString &text) { m_board.setTyped(text); });
     connect(Text1, &QLineEdit::returnPressed, this, &FrmMain2::submit);
     connect(Command3, &ClickArea::clicked, this, [this] {
         Text1->commitComposition();
@@ -124,7 +126,12 @@ FrmMain2::FrmMain2(Shared &s, std::unique_ptr<CuePlayer> cues, std::unique_ptr<R
     Label_Winner = new BoardLabel(Pic_Score, layout::two::WinnerStyle);
 
     // The starting-team picker: shapes, then hearts, then the click areas.
-    Pic_Sel = new PictureBox(this, artPixmap(Art::Picker));
+    if (m_board.isGroupBoard()) {
+        Pic_Sel = new PictureBox(this);
+        Pic_Sel->setBackground(QColor(255, 255, 240));
+    } else {
+        Pic_Sel = new PictureBox(this, artPixmap(Art::Picker));
+    }
     Label14 = new BoardLabel(Pic_Sel, layout::two::Label14Style);
     Shape3 = new RoundedShape(Pic_Sel, kRed, kWhite);
     Shape4 = new RoundedShape(Pic_Sel, kGreen, kWhite);
@@ -135,25 +142,85 @@ FrmMain2::FrmMain2(Shared &s, std::unique_ptr<CuePlayer> cues, std::unique_ptr<R
         connect(Label_Sel_Team[t], &ClickArea::clicked, this, [this, t] { m_board.Label_Sel_Team_Click(t); });
     }
 
+    createGroupElements();
+
     finishStacking();
     for (int i : {3, 2})
         Img_Team[i]->raise();
     for (int i : {3, 2})
         Label_Team_Score[i]->raise();
     Pic_Sel->stackUnder(Pic_Bingo);
-    connect(&m_board, &TwoTeamBoard::answerBoxReady, this, [this] { m_focusWanted = true; });
+    connect(&m_board, &TeamBoard::answerBoxReady, this, [this] { m_focusWanted = true; });
     m_board.Set_Init();
+}
+
+void FrmMain2::createGroupElements()
+{
+    if (!m_board.isGroupBoard())
+        return;
+    for (int t = 0; t < game::kMaxTeams; ++t) {
+        Group_Row[t] = new TeamRow(this);
+        Group_Heart[t] = new TeamHeart(this);
+        Group_Name[t] = new BoardLabel(this, layout::group::NameStyle);
+        Group_Score[t] = new BoardLabel(this, layout::group::ScoreStyle);
+        Group_Pick_Face[t] = new TeamRow(Pic_Sel);
+        Group_Pick_Heart[t] = new TeamHeart(Pic_Sel);
+        Group_Pick_Name[t] = new BoardLabel(Pic_Sel, layout::group::PickStyle);
+        Group_Pick[t] = new ClickArea(Pic_Sel);
+        connect(Group_Pick[t], &ClickArea::clicked, this, [this, t] { m_board.Label_Sel_Team_Click(t); });
+        Group_Rank[t] = new BoardLabel(Pic_Score, layout::group::RankStyle);
+    }
+    Group_CountBox = new RoundedShape(this, QColor::fromRgb(layout::kBlue), kWhite);
+    Group_Count = new BoardLabel(this, layout::group::CountStyle);
+    Group_More = new QPushButton(QStringLiteral("▲"), this);
+    Group_Fewer = new QPushButton(QStringLiteral("▼"), this);
+    for (QPushButton *button : {Group_More, Group_Fewer}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolTip(QStringLiteral("모둠 수 (+ / -)"));
+    }
+    connect(Group_More, &QPushButton::clicked, this, [this] { m_board.Group_More_Click(); });
+    connect(Group_Fewer, &QPushButton::clicked, this, [this] { m_board.Group_Fewer_Click(); });
+}
+
+void FrmMain2::syncGroups()
+{
+    if (!m_board.isGroupBoard())
+        return;
+    const TeamBoard &b = m_board;
+    const game::Game &g = b.game();
+    const int n = b.teamCount();
+    for (int t = 0; t < game::kMaxTeams; ++t) {
+        const QColor colour = QColor::fromRgb(t < n ? g.teams[t].colour : 0);
+        const QString number = QString::number(t + 1);
+        applyElement(Group_Row[t], b.Group_Row[t]);
+        Group_Row[t]->setTeam(colour, b.Group_Row[t].Caption == QLatin1String("turn"));
+        applyElement(Group_Heart[t], b.Group_Heart[t]);
+        Group_Heart[t]->setTeam(colour, number);
+        applyLabel(Group_Name[t], b.Group_Name[t]);
+        applyLabel(Group_Score[t], b.Group_Score[t]);
+        applyElement(Group_Pick_Face[t], b.Group_Pick[t]);
+        Group_Pick_Face[t]->setTeam(colour, b.Group_Pick[t].Caption == QLatin1String("focus"));
+        applyElement(Group_Pick_Heart[t], b.Group_Pick_Heart[t]);
+        Group_Pick_Heart[t]->setTeam(colour, number);
+        applyLabel(Group_Pick_Name[t], b.Group_Pick_Name[t]);
+        applyElement(Group_Pick[t], b.Group_Pick[t]);
+        applyLabel(Group_Rank[t], b.Group_Rank[t]);
+    }
+    applyElement(Group_CountBox, b.Group_CountBox);
+    applyLabel(Group_Count, b.Group_Count);
+    applyButton(Group_More, b.Group_More);
+    applyButton(Group_Fewer, b.Group_Fewer);
 }
 
 void FrmMain2::submit()
 {
-    m_board.Text1.Caption = Text1->text();
+    m_board.setTyped(Text1->text());
     m_board.Command3_Click();
 }
 
 void FrmMain2::syncBoard()
 {
-    TwoTeamBoard &b = m_board;
+    TeamBoard &b = m_board;
     applyElement(Shape1, b.Shape1);
     applyElement(Shape2, b.Shape2);
     for (int i = 0; i < 4; ++i) {
@@ -190,6 +257,8 @@ void FrmMain2::syncBoard()
     for (int t = 0; t < 2; ++t)
         applyElement(Label_Sel_Team[t], b.Label_Sel_Team[t]);
 
+    syncGroups();
+
     if (m_focusWanted) {
         m_focusWanted = false;
         if (b.Pic_Quiz.Visible) {
@@ -201,9 +270,15 @@ void FrmMain2::syncBoard()
 
 QPixmap FrmMain2::markPicture(const QString &store) const
 {
-    if (store == TwoTeamBoard::markStore(0))
+    if (store.startsWith(QLatin1String("Team("))) {
+        const int t = store.mid(5, 1).toInt();
+        const game::Game &g = m_board.game();
+        const QColor colour = QColor::fromRgb(t < int(g.teams.size()) ? g.teams[t].colour : 0);
+        return teamHeartPixmap(colour, QString::number(t + 1), 100);
+    }
+    if (store == m_board.markStore(0))
         return artPixmap(Art::HeartPink);
-    if (store == TwoTeamBoard::markStore(1))
+    if (store == m_board.markStore(1))
         return artPixmap(Art::HeartGreen);
     return {};
 }

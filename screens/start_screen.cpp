@@ -17,7 +17,6 @@ StartScreen::StartScreen(Shared &s, const QString &userDataDir)
     m_otherCopy = claimDataFolder(setDir(s)) == FolderClaim::OtherCopy;
     if (!m_otherCopy)
         removeStaleTemporaries(setDir(s));
-    Clear_Used_Flag(s);
     m_splash = new frmSplash;
     // The set's name on the bar is drawn once its face is read.
     QObject::connect(m_splash, &frmSplash::painted, m_splash, [this, &s] {

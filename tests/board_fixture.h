@@ -72,10 +72,16 @@ struct OneFixture {
             pictures.readable.insert(QStringLiteral("/game/img/p%1.jpg").arg(g));
         }
     }
-    OneTeamBoard &make()
+    // The board before it is loaded (Set_Init).
+    OneTeamBoard &create()
     {
         board = std::make_unique<OneTeamBoard>(
             s, BoardPorts{&cues, &pictures, &text, random.get(), &clock});
+        return *board;
+    }
+    OneTeamBoard &make()
+    {
+        create();
         board->Set_Init();
         board->layoutStep();
         return *board;
@@ -90,7 +96,7 @@ struct OneFixture {
     OneTeamBoard &startedWithLimit(int seconds)
     {
         make();
-        s.Time_Limit = std::int16_t(seconds);
+        board->game().clock.limit = std::int16_t(seconds);
         board->GBox_MouseDown(0, 1);
         board->Command5_Click();
         return *board;
@@ -99,7 +105,7 @@ struct OneFixture {
     int cellOf(int q) const
     {
         for (int i = 0; i < 9; ++i)
-            if (board->Cell_QA[i][2] == QString::number(q))
+            if (board->game().tiles[i].line == q)
                 return i;
         return -1;
     }

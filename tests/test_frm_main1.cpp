@@ -2,6 +2,7 @@
 // clicks land, the panel sliding in, the editor hook, the game picture.
 #include "screens/frm_main1.h"
 #include "tests/bomb_picture.h"
+#include "tests/game_state.h"
 #include "tests/window_fixture.h"
 #include "widgets/cue_player.h"
 #include "widgets/layout_qt.h"
@@ -206,7 +207,7 @@ void TestFrmMain1::aWholeQuestionByClicks()
 {
     Window t;
     t.clickAt(t.centreOf(t.w->Command5));
-    QCOMPARE(t.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(t.b()), QStringLiteral("play"));
     t.clickAt(t.centreOf(t.w->Cubix_Number[4]));
     t.clock.advance(300);
     t.clickAt(t.centreOf(t.w->Label7));  // before the answer: nothing
@@ -247,7 +248,7 @@ void TestFrmMain1::rightReleaseRequestsTheEditor()
     QCOMPARE(spy.at(0).at(0).toInt(), 6);
     QCOMPARE(t.s.Edit_Game_No, 6);
     QVERIFY(!QApplication::overrideCursor());
-    QCOMPARE(t.s.Game_No, 0);  // the game is not changed
+    QCOMPARE(t.b().game().gameNo, 0);  // the game is not changed
     t.clickAt(t.centreOf(t.w->GBox[6]));  // a left click sends nothing
     QCOMPARE(spy.count(), 1);
 }
@@ -426,10 +427,10 @@ void TestFrmMain1::clicksLandAtEveryScale()
     QCOMPARE(t.w->Command5->geometry(), t.w->boardScale().map(QRectF(804, 372, 175, 59)).translated(origin));
 
     t.clickAt(t.atDesign({977.5, 188.5}));  // ▼
-    QCOMPARE(t.s.Time_Limit, 30);
+    QCOMPARE(t.b().game().clock.limit, 30);
     QCOMPARE(t.w->Label3->text(), QStringLiteral("30초"));
     t.clickAt(t.atDesign({891.5, 401.5}));  // 시 작
-    QCOMPARE(t.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(t.b()), QStringLiteral("play"));
     t.clickAt(t.atDesign({157, 139}));      // tile 1
     t.clock.advance(300);
     QVERIFY(t.w->Pic_Quiz->isVisible());
@@ -489,8 +490,7 @@ void TestFrmMain1::longTextsShowWhole()
                                          t.w->Label8->text());
     QVERIFY(needed.height() <= t.w->Label8->height());
     // the answer too: one line, smaller or cut, never past the box
-    t.b().Cell_QA[0][1] = QStringLiteral("아주 긴 정답 ").repeated(8);
-    t.b().Cur_Answer = t.b().Cell_QA[0][1];
+    t.b().game().tiles[0].answer = QStringLiteral("아주 긴 정답 ").repeated(8);
     t.clickAt(t.atDesign({t.b().Pic_Quiz.Left + 537.5, 80 + 395.5}));
     QVERIFY(fm.horizontalAdvance(t.w->Text1->text()) > 0);
     QVERIFY(QFontMetrics(t.w->Text1->font()).horizontalAdvance(t.w->Text1->text()) <= t.w->Text1->width());

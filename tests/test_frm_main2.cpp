@@ -243,7 +243,7 @@ void TestFrmMain2::pulseResizesTheHeart()
     QCOMPARE(t.w->Img_Team[1]->geometry(), QRect(790, 144, 100, 100));
     // game balls refuse a new game while the marker runs
     t.clickAt(t.centreOf(t.w->GBox[5]));
-    QCOMPARE(t.s.Game_No, 0);
+    QCOMPARE(t.b().game().gameNo, 0);
 }
 
 void TestFrmMain2::scorePanelClicks()
@@ -252,9 +252,9 @@ void TestFrmMain2::scorePanelClicks()
     t.clickAt(t.centreOf(t.w->Command5));
     t.clickAt(t.centreOf(t.w->Image4));
     for (int i = 0; i < 9; ++i) {
-        TwoTeamBoard &b = t.b();
+        TeamBoard &b = t.b();
         b.Cover_Cubix_Click(i);
-        b.Text1.Caption = b.Cell_QA[i][1];
+        b.setTyped(b.Cell_QA[i][1]);
         b.Command3_Click();
         t.clock.advance(2500);
     }

@@ -1,6 +1,7 @@
 // The host in control, on virtual time: undo of every kind of verdict, the
 // overrule, start over, pause, mute, the quit question and the host's keys.
 #include "tests/two_fixture.h"
+#include "tests/game_state.h"
 
 #include <QtTest>
 
@@ -28,9 +29,10 @@ QStringList verdictState(const Board &b, const Shared &s)
     for (const Element *e : {&b.Pic_Quiz, &b.Label9, &b.Label8, &b.Text1, &b.Pic_Right, &b.Pic_Wrong,
                              &b.Pic_Bingo, &b.Pic_Score})
         out << element(*e);
-    out << b.Cur_Answer << QString::number(b.Cur_Cell) << s.Play_State << QString::number(s.Score)
-        << QString::number(s.Bingo_Count) << QString::number(s.Team_Bingo_Count[0])
-        << QString::number(s.Team_Bingo_Count[1]);
+    out << b.Cur_Answer << QString::number(b.Cur_Cell) << playState(b);
+    for (const game::Team &t : b.game().teams)
+        out << QString::number(t.score) << QString::number(t.linesRewarded);
+    (void)s;
     return out;
 }
 
@@ -39,7 +41,7 @@ QStringList verdictState(const OneTeamBoard &b, const Shared &s)
     return verdictState(static_cast<const Board &>(b), s) << element(b.Label1) << element(b.Label6);
 }
 
-QStringList verdictState(const TwoTeamBoard &b, const Shared &s)
+QStringList verdictState(const TeamBoard &b, const Shared &s)
 {
     QStringList out = verdictState(static_cast<const Board &>(b), s);
     for (int i = 0; i < 4; ++i)
@@ -115,7 +117,7 @@ void TestHostControl::undoRestoresTheStateBeforeTheVerdict()
         if constexpr (std::is_same_v<std::decay_t<decltype(b)>, OneTeamBoard>)
             b.Command3_Click();
         else
-            b.Text1.Caption = verdict.endsWith('R') ? b.Cell_QA[cell][1] : QStringLiteral("아니");
+            b.setTyped(verdict.endsWith('R') ? b.Cell_QA[cell][1] : QStringLiteral("아니"));
         const QStringList state = verdictState(b, f.s);
         const int depth = b.undoDepth();
         QVERIFY(b.hostKey(verdict.endsWith('R') ? HostKey::Right : HostKey::Wrong)
@@ -133,7 +135,7 @@ void TestHostControl::undoRestoresTheStateBeforeTheVerdict()
     };
     if (twoTeams) {
         TwoFixture f;
-        TwoTeamBoard &b = f.started(0);
+        TeamBoard &b = f.started(0);
         run(f, b, [&f](int cell, bool right) { f.answer(cell, right); });
     } else {
         OneFixture f;
@@ -149,10 +151,10 @@ void TestHostControl::undoGoesBackToTheGameStartOnly()
     f.play(0, true);
     f.play(4, true);
     f.play(8, false);
-    QCOMPARE(f.s.Score, 20);
+    QCOMPARE(f.board->game().teams[0].score, 20);
     for (int k = 0; k < 3; ++k)
         QVERIFY(b.hostKey(HostKey::Undo));
-    QCOMPARE(f.s.Score, 0);
+    QCOMPARE(f.board->game().teams[0].score, 0);
     QVERIFY(b.Pic_Quiz.Visible);  // the first question of the game is open again
     QCOMPARE(b.Label9.Caption, QStringLiteral("1번 문제"));
     QVERIFY(!b.hostKey(HostKey::Undo));
@@ -160,7 +162,7 @@ void TestHostControl::undoGoesBackToTheGameStartOnly()
         QVERIFY(b.Cubix[i].Visible && !b.Cubix_Icon[i].Visible);
 
     f.play(0, true);  // a verdict of the old game cannot be taken back in a new one
-    f.s.Play_State = QStringLiteral("end");
+    f.board->game().running = false;
     b.Timer1.stop();
     b.GBox_MouseDown(2, 1);
     QCOMPARE(b.undoDepth(), 0);
@@ -170,7 +172,7 @@ void TestHostControl::undoGoesBackToTheGameStartOnly()
 void TestHostControl::undoInTheHalfSecondCompletesTheVerdictFirst()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     f.answer(3, true);
     f.clock.advance(100);
     QVERIFY(b.Timer3.running() && b.Pic_Right.Visible);
@@ -191,11 +193,11 @@ void TestHostControl::undoAfterTimeUpKeepsTheGameOver()
     OneTeamBoard &b = f.startedWithLimit(30);
     f.play(0, true);
     f.clock.advance(30000);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QCOMPARE(b.Label6.Caption, QStringLiteral("10"));
     QVERIFY(b.hostKey(HostKey::Undo));
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
-    QCOMPARE(f.s.Score, 0);
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
+    QCOMPARE(f.board->game().teams[0].score, 0);
     QCOMPARE(b.Label6.Caption, QStringLiteral("0"));
     QVERIFY(b.Pic_Score.Visible && !b.Pic_Quiz.Visible && !b.Timer1.running());
 }
@@ -203,7 +205,7 @@ void TestHostControl::undoAfterTimeUpKeepsTheGameOver()
 void TestHostControl::wrongThenUndoThenOverruleGivesTheTile()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(1);
+    TeamBoard &b = f.started(1);
     f.open(2);
     f.submit(QStringLiteral("오타"));  // a typo judged wrong
     f.clock.advance(2500);
@@ -224,7 +226,7 @@ void TestHostControl::wrongThenUndoThenOverruleGivesTheTile()
 void TestHostControl::overruleWinsABlankStoredAnswer()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     b.Cell_QA[6][1].clear();
     f.open(6);
     f.submit(QStringLiteral("아무거나"));
@@ -239,7 +241,7 @@ void TestHostControl::overruleWinsABlankStoredAnswer()
 void TestHostControl::startOverAsksFirst()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     f.play(0, true);
     QVERIFY(b.Label_StartOver.Visible);
     QVERIFY(b.hostKey(HostKey::StartOver));
@@ -249,13 +251,13 @@ void TestHostControl::startOverAsksFirst()
     QVERIFY(b.hostKey(HostKey::Escape));    // 아니오
     QVERIFY(!b.Pic_Ask.Visible);
     QCOMPARE(b.Team_Score[0], 30);
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
 
     f.answer(1, true);
     b.Label_StartOver_Click();
     f.cues.played.clear();
     QVERIFY(b.hostKey(HostKey::Confirm));  // 예
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QCOMPARE(f.cues.played, QStringList{"box.wav"});
     QCOMPARE(b.Team_Score[0], 0);
     QCOMPARE(b.Team_Score[1], 0);
@@ -266,7 +268,7 @@ void TestHostControl::startOverAsksFirst()
     f.clock.advance(5000);
     QCOMPARE(b.Team_Score[1], 0);
     b.GBox_MouseDown(5, 1);  // choosing a game works again
-    QCOMPARE(f.s.Game_No, 5);
+    QCOMPARE(f.board->game().gameNo, 5);
 }
 
 void TestHostControl::pauseStopsTheClockAndRefusesTiles()
@@ -283,7 +285,7 @@ void TestHostControl::pauseStopsTheClockAndRefusesTiles()
     QVERIFY(!b.hostKey(HostKey::Tile, 4));
     QVERIFY(!b.Pic_Quiz.Visible);
     b.GBox_MouseDown(4, 1);  // still no game change while paused
-    QCOMPARE(f.s.Game_No, 0);
+    QCOMPARE(f.board->game().gameNo, 0);
     QVERIFY(b.hostKey(HostKey::Pause));
     QVERIFY(!b.Label_Pause.Visible);
     f.clock.advance(1000);
@@ -306,7 +308,7 @@ void TestHostControl::muteSilencesTheCues()
     b.Command5_Click();
     f.play(0, true);
     QVERIFY(f.cues.played.isEmpty());
-    QCOMPARE(f.s.Score, 10);
+    QCOMPARE(f.board->game().teams[0].score, 10);
     QVERIFY(b.hostKey(HostKey::Mute));
     QVERIFY(!b.Label_Mute.Visible);
     f.clock.advance(1000);
@@ -328,7 +330,7 @@ void TestHostControl::quitAsksWhileAGameRuns()
     b.Command5_Click();
     QVERIFY(!b.closeRequested());
     QCOMPARE(b.Label_Ask.Caption, QStringLiteral("게임이 진행 중입니다.\r\n그래도 끝낼까요?"));
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
     b.Label_Ask_Yes_Click();
     QCOMPARE(quit.size(), 2);
 }
@@ -338,7 +340,7 @@ void TestHostControl::presenterStepsThroughAGame()
     OneFixture f;
     OneTeamBoard &b = f.make();
     QVERIFY(b.hostKey(HostKey::Next));
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
     for (int i = 0; i < 9; ++i) {
         QVERIFY(b.hostKey(HostKey::Next));  // the next unplayed tile
         QCOMPARE(b.Label9.Caption, QStringLiteral("%1번 문제").arg(i + 1));
@@ -356,15 +358,15 @@ void TestHostControl::presenterStepsThroughAGame()
             QVERIFY(b.hostKey(HostKey::Next));  // closes the bingo picture
     }
     f.clock.advance(2500);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
-    QCOMPARE(f.s.Score, 8 * 10 + 30 * f.cues.count("bingo.wav"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
+    QCOMPARE(f.board->game().teams[0].score, 8 * 10 + 30 * f.cues.count("bingo.wav"));
     QVERIFY(b.Pic_Score.Visible);
     QVERIFY(b.hostKey(HostKey::Next));  // the final score first
     QVERIFY(!b.Pic_Score.Visible);
-    QCOMPARE(f.s.Score, 8 * 10 + 30 * f.cues.count("bingo.wav"));
+    QCOMPARE(f.board->game().teams[0].score, 8 * 10 + 30 * f.cues.count("bingo.wav"));
     QVERIFY(b.hostKey(HostKey::Next));  // then 시 작 deals the game afresh
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
-    QCOMPARE(f.s.Score, 0);
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
+    QCOMPARE(f.board->game().teams[0].score, 0);
     QVERIFY(!b.Pic_Score.Visible);
 }
 
@@ -397,7 +399,7 @@ void TestHostControl::escapeClosesWhatIsOpen()
 void TestHostControl::startAfterARevealDealsAfresh()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.b();
+    TeamBoard &b = f.b();
     b.Command1_Click();
     f.started(1);
     for (int i = 0; i < 9; ++i)
@@ -423,15 +425,16 @@ void TestHostControl::finalPanelNamesTheWinner()
     QFETCH(int, preset);
     QFETCH(QString, winner);
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
-    b.Team_Score = {std::int16_t(preset), std::int16_t(preset), 0};
+    TeamBoard &b = f.started(0);
+    for (game::Team &team : b.game().teams)
+        team.score = std::int16_t(preset);
     for (int i = 0; i < 9; ++i) {
         const int team = wins[i].digitValue();
         if (b.Cur_Team != team)
             f.play(i, false);  // the other team misses its turn
         f.play(i, true);
     }
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QCOMPARE(b.Label_Winner.Caption, winner);
 }
 

@@ -5,6 +5,7 @@
 #include "screens/frm_main1.h"
 #include "screens/frm_main2.h"
 #include "tests/window_fixture.h"
+#include "tests/game_state.h"
 #include "widgets/hangul_line_edit.h"
 #include "widgets/host_keys.h"
 
@@ -93,7 +94,7 @@ void TestHostKeys::oneTeamGameByPresenterKeysOnly()
     BoardWindow<FrmMain1> t(QStringLiteral("question %1;answer %1"));
     QWidget *w = t.w.get();
     press(w, Qt::Key_PageDown);  // 시 작
-    QCOMPARE(t.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(t.b()), QStringLiteral("play"));
     for (int i = 0; i < 9; ++i) {
         press(w, Qt::Key_PageDown);  // the next tile
         t.clock.advance(300);
@@ -108,14 +109,14 @@ void TestHostKeys::oneTeamGameByPresenterKeysOnly()
             press(w, Qt::Key_PageDown);
     }
     t.clock.advance(2500);
-    QCOMPARE(t.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(t.b()), QStringLiteral("end"));
     QVERIFY(t.w->Pic_Score->isVisible());
-    QCOMPARE(t.w->Label6->text(), QString::number(t.s.Score));
-    QVERIFY(t.s.Score >= 60);
+    QCOMPARE(t.w->Label6->text(), QString::number(t.b().game().teams[0].score));
+    QVERIFY(t.b().game().teams[0].score >= 60);
     press(w, Qt::Key_PageDown);  // the score panel closes
     QVERIFY(!t.w->Pic_Score->isVisible());
     press(w, Qt::Key_F5);  // and the game starts afresh
-    QCOMPARE(t.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(t.b()), QStringLiteral("play"));
     QCOMPARE(t.w->Label1->text(), QStringLiteral("0"));
 }
 
@@ -153,7 +154,7 @@ void TestHostKeys::twoTeamGameByKeyboardAlone()
         t.clock.advance(2500);
     }
     t.clock.advance(2500);
-    QCOMPARE(t.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(t.b()), QStringLiteral("end"));
     QVERIFY(t.w->Pic_Score->isVisible());
     QCOMPARE(t.w->Label_Winner->text(), t.b().Team_Score[1] > t.b().Team_Score[0] ? QStringLiteral("초록 팀 승리!")
                                                                                     : QStringLiteral("빨간 팀 승리!"));

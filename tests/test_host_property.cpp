@@ -3,6 +3,7 @@
 // that state a short sequence of host actions must end the game and then
 // choose a new one. Each walk is replayed for each of its prefixes, so the
 // ending is tried from every state the walk passed through.
+#include "tests/game_state.h"
 #include "tests/two_fixture.h"
 
 #include <QtTest>
@@ -85,7 +86,7 @@ struct Walk {
             clock.advance(n % 3000);
             break;
         case 8:
-            if constexpr (std::is_same_v<B, TwoTeamBoard>)
+            if constexpr (std::is_same_v<B, TeamBoard>)
                 b.Label_Sel_Team_Click(n % 2);
             else
                 n % 2 ? b.Time_Up_Click() : b.Command4_Click();
@@ -119,12 +120,12 @@ struct Walk {
         B &b = *board;
         if (!b.Pic_Quiz.Visible)
             return;  // the panel's buttons are clicked only while it shows
-        if constexpr (std::is_same_v<B, TwoTeamBoard>) {
+        if constexpr (std::is_same_v<B, TeamBoard>) {
             if (kind == 2) {
                 b.Label_Overrule_Click();
                 return;
             }
-            b.Text1.Caption = kind == 0 ? b.Cur_Answer : QStringLiteral("틀림");
+            b.setTyped(kind == 0 ? b.Cur_Answer : QStringLiteral("틀림"));
             b.Command3_Click();
         } else {
             if (kind == 2)
@@ -160,21 +161,21 @@ struct Walk {
                      && b.Cell_QA[line[2]][3] == status;
             return n;
         };
-        if constexpr (std::is_same_v<B, TwoTeamBoard>) {
+        if constexpr (std::is_same_v<B, TeamBoard>) {
             for (int t = 0; t < 2; ++t) {
                 const QLatin1String status = t ? cell::Team1 : cell::Team0;
                 if (b.Label_Team_Score[t].Caption != QString::number(b.Team_Score[t]))
                     return QStringLiteral("label %1 shows %2").arg(t).arg(b.Label_Team_Score[t].Caption);
-                if (const QString fault = check(b.Team_Score[t], count(status), 30, 100, s.Team_Bingo_Count[t],
+                if (const QString fault = check(b.Team_Score[t], count(status), 30, 100, b.game().teams[t].linesRewarded,
                                                 lines(status));
                     !fault.isEmpty())
                     return QStringLiteral("team %1: ").arg(t) + fault;
             }
             return {};
         } else {
-            if (b.Label1.Caption != QString::number(s.Score))
+            if (b.Label1.Caption != QString::number(b.game().teams[0].score))
                 return QStringLiteral("label shows %1").arg(b.Label1.Caption);
-            return check(s.Score, count(cell::Won), 10, 30, s.Bingo_Count, lines(cell::Won));
+            return check(b.game().teams[0].score, count(cell::Won), 10, 30, b.game().teams[0].linesRewarded, lines(cell::Won));
         }
     }
 
@@ -184,14 +185,14 @@ struct Walk {
     {
         B &b = *board;
         int actions = 0;
-        for (; actions < 80 && s.Play_State != QLatin1String("end"); ++actions) {
+        for (; actions < 80 && playState(b) != QLatin1String("end"); ++actions) {
             if (b.isAsking())
                 b.Label_Ask_No_Click();
             else if (b.isPaused())
                 b.hostKey(HostKey::Pause);
             else if (b.Timer3.running())
                 clock.advance(500);
-            else if constexpr (std::is_same_v<B, TwoTeamBoard>) {
+            else if constexpr (std::is_same_v<B, TeamBoard>) {
                 if (b.Pic_Sel.Visible)
                     b.Label_Sel_Team_Click(0);
                 else if (b.Pic_Quiz.Visible)
@@ -205,18 +206,18 @@ struct Walk {
                     clock.advance(2500);
             }
         }
-        if (s.Play_State != QLatin1String("end"))
+        if (playState(b) != QLatin1String("end"))
             return QStringLiteral("still running after %1 host actions").arg(actions);
         clock.advance(3000);
-        const int next = (s.Game_No + 1) % 10;
+        const int next = (b.game().gameNo + 1) % 10;
         b.GBox_MouseDown(next, 1);
-        if (s.Game_No != next)
+        if (b.game().gameNo != next)
             return QStringLiteral("game %1 refused after the end").arg(next + 1);
         for (int i = 0; i < 9; ++i)
             if (!b.Cubix[i].Visible || b.Cubix_Icon[i].Visible || b.Cell_QA[i][3] != cell::NotWon)
                 return QStringLiteral("tile %1 not fresh in the new game").arg(i + 1);
         b.Command5_Click();
-        if (s.Play_State != QLatin1String("play"))
+        if (playState(b) != QLatin1String("play"))
             return QStringLiteral("the new game does not start");
         return {};
     }
@@ -262,7 +263,7 @@ class TestHostProperty : public QObject {
     Q_OBJECT
 private slots:
     void oneTeamGamesCanAlwaysEnd() { walkBoard<OneTeamBoard>(); }
-    void twoTeamGamesCanAlwaysEnd() { walkBoard<TwoTeamBoard>(); }
+    void twoTeamGamesCanAlwaysEnd() { walkBoard<TeamBoard>(); }
 };
 
 QTEST_GUILESS_MAIN(TestHostProperty)

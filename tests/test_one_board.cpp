@@ -1,6 +1,7 @@
 // The one-team engine on virtual time: clock, limits, questions, verdicts,
 // bingo lines, the end of a game, the shuffle and the picture.
 #include "tests/board_fixture.h"
+#include "tests/game_state.h"
 
 #include <QtTest>
 
@@ -48,11 +49,13 @@ private slots:
 void TestOneBoard::loadChoosesGameOne()
 {
     OneFixture f;
-    f.s.Time_Limit = 90;
-    OneTeamBoard &b = f.make();
-    QCOMPARE(f.s.Time_Limit, 60);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
-    QCOMPARE(f.s.Game_No, 0);
+    f.create().game().clock.limit = 90;
+    OneTeamBoard &b = *f.board;
+    b.Set_Init();
+    b.layoutStep();
+    QCOMPARE(f.board->game().clock.limit, 60);
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
+    QCOMPARE(f.board->game().gameNo, 0);
     QCOMPARE(f.cues.played, QStringList{"box.wav"});
     QCOMPARE(b.Label3.Caption, QStringLiteral("60초"));
     QCOMPARE(b.Img_SRC.Picture, QStringLiteral("/game/img/p0.jpg"));
@@ -79,14 +82,14 @@ void TestOneBoard::countdownEndsAtTheTickAfterZero()
     QCOMPARE(b.Label3.Caption, QStringLiteral("59초"));
     f.clock.advance(59000);
     QCOMPARE(b.Label3.Caption, QStringLiteral("0초"));
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
     QVERIFY(!b.Pic_Score.Visible);
     QCOMPARE(f.cues.count("timer.wav"), 60);
 
     b.Cover_Cubix_Click(3);  // a question open at the end is abandoned
     f.clock.advance(1000);   // 61st tick
     QCOMPARE(f.cues.played.last(), QStringLiteral("end.wav"));
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QVERIFY(b.Pic_Score.Visible);
     QVERIFY(!b.Pic_Quiz.Visible);
     QVERIFY(!b.Timer1.running());
@@ -118,10 +121,10 @@ void TestOneBoard::limitButtons()
     QFETCH(QString, label);
     OneFixture f;
     OneTeamBoard &b = f.make();
-    f.s.Time_Limit = std::int16_t(limit);
+    f.board->game().clock.limit = std::int16_t(limit);
     for (QChar c : presses)
         c == 'u' ? b.Time_Up_Click() : b.Command4_Click();
-    QCOMPARE(int(f.s.Time_Limit), expected);
+    QCOMPARE(int(f.board->game().clock.limit), expected);
     QCOMPARE(b.Label3.Caption, label);
     if (label != "60초")
         QCOMPARE(int(b.Remain_Sec), expected);
@@ -148,7 +151,7 @@ void TestOneBoard::guards()
         b.Command5_Click();
     if (action == "box with clock") {
         b.Command5_Click();
-        f.s.Play_State = QStringLiteral("end");
+        f.board->game().running = false;
     }
     f.cues.played.clear();
     const auto cells = b.Cell_QA;
@@ -161,7 +164,7 @@ void TestOneBoard::guards()
     else
         b.Cover_Cubix_Click(2);
     QVERIFY2(f.cues.played.isEmpty(), qPrintable(f.cues.played.join(',')));
-    QCOMPARE(f.s.Game_No, 0);
+    QCOMPARE(f.board->game().gameNo, 0);
     QVERIFY(b.Cell_QA == cells);
     QVERIFY(!b.Pic_Quiz.Visible);
     for (const Element &c : b.Cubix)
@@ -212,7 +215,7 @@ void TestOneBoard::answerLosesOnlyOuterSpaces()
     QCOMPARE(b.Text1.Caption, answer);
     b.Label7_Click();
     QCOMPARE(b.Timer3.running(), judged);
-    QCOMPARE(int(f.s.Score), judged ? 10 : 0);
+    QCOMPARE(int(f.board->game().teams[0].score), judged ? 10 : 0);
 }
 
 void TestOneBoard::slideWidensFromTheMiddle()
@@ -241,7 +244,9 @@ void TestOneBoard::clickOnAnotherCellRestartsTheSlide()
     b.Cover_Cubix_Click(8);
     QCOMPARE(b.Pic_Quiz.Width, 1.0);
     QCOMPARE(b.Label9.Caption, QStringLiteral("9번 문제"));
-    QVERIFY(!b.Cubix_Number[0].Visible);  // the first cell stays fresh, number hidden
+    // The first cell stays fresh and looks it: its number shows again, as on
+    // every tile whose question closed without a verdict.
+    QVERIFY(b.Cubix_Number[0].Visible);
     QCOMPARE(b.Cell_QA[0][3], QStringLiteral("no"));
     f.clock.advance(300);
     QCOMPARE(b.Pic_Quiz.Width, 641.0);
@@ -267,7 +272,7 @@ void TestOneBoard::verdictChain()
         f.play(4, true);
     }
     const int cell = 8;
-    const int scoreBefore = f.s.Score;
+    const int scoreBefore = f.board->game().teams[0].score;
     f.judge(cell, right);
     const QString cue = right ? "right.wav" : "bome.wav";
     QCOMPARE(f.cues.played.last(), cue);
@@ -275,8 +280,8 @@ void TestOneBoard::verdictChain()
     QVERIFY(b.Cubix_Icon[cell].Visible);
     QCOMPARE(b.Cubix_Icon[cell].Picture, right ? QStringLiteral("Img_Win") : QStringLiteral("Img_Lose"));
     QCOMPARE(b.Cell_QA[cell][3], right ? QStringLiteral("yes") : QStringLiteral("no"));
-    QCOMPARE(int(f.s.Score), scoreBefore + (right ? 10 : 0));
-    QCOMPARE(b.Label1.Caption, QString::number(f.s.Score));
+    QCOMPARE(int(f.board->game().teams[0].score), scoreBefore + (right ? 10 : 0));
+    QCOMPARE(b.Label1.Caption, QString::number(f.board->game().teams[0].score));
     QVERIFY(right ? b.Pic_Right.Visible : b.Pic_Wrong.Visible);
 
     f.clock.advance(499);
@@ -285,7 +290,7 @@ void TestOneBoard::verdictChain()
     QVERIFY(!b.Pic_Quiz.Visible && !b.Pic_Right.Visible && !b.Pic_Wrong.Visible);
     QVERIFY(b.Text1.Caption.isEmpty());
     QCOMPARE(b.Pic_Bingo.Visible, bingo);
-    QCOMPARE(int(f.s.Score), scoreBefore + (right ? 10 : 0) + (bingo ? 30 : 0));
+    QCOMPARE(int(f.board->game().teams[0].score), scoreBefore + (right ? 10 : 0) + (bingo ? 30 : 0));
     QCOMPARE(f.cues.count("bingo.wav"), bingo ? 1 : 0);
     f.clock.advance(999);
     QCOMPARE(b.Pic_Bingo.Visible, bingo);
@@ -298,7 +303,7 @@ void TestOneBoard::verdictChain()
     QVERIFY(b.Cubix[cell].Visible);
     QVERIFY(b.Cubix_Icon[cell].Visible);
     QVERIFY(!b.Timer3.running() && !b.Timer4.running() && !b.Timer5.running());
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
     b.Cover_Cubix_Click(cell);  // a played cell does not open again
     QVERIFY(!b.Pic_Quiz.Visible);
 }
@@ -320,7 +325,7 @@ void TestOneBoard::judgingNeedsTheAnswerShown()
     b.Command3_Click();
     b.Label7_Click();
     QVERIFY(!b.Timer3.running());
-    QCOMPARE(f.s.Score, 0);
+    QCOMPARE(f.board->game().teams[0].score, 0);
 }
 
 void TestOneBoard::oneVerdictPerQuestion_data()
@@ -348,7 +353,7 @@ void TestOneBoard::oneVerdictPerQuestion()
         f.clock.advance(200);
     }
     QCOMPARE(f.cues.played.count("right.wav") + f.cues.played.count("bome.wav"), 1);
-    QCOMPARE(int(f.s.Score), score);
+    QCOMPARE(int(f.board->game().teams[0].score), score);
     QCOMPARE(b.Cell_QA[4][3], status);
     QCOMPARE(b.Cubix_Icon[4].Picture, status == "yes" ? QStringLiteral("Img_Win") : QStringLiteral("Img_Lose"));
     QCOMPARE(b.Pic_Wrong.Visible && b.Pic_Right.Visible, false);
@@ -357,7 +362,7 @@ void TestOneBoard::oneVerdictPerQuestion()
     b.Cover_Cubix_Click(0);
     b.Command3_Click();
     b.Label7_Click();
-    QCOMPARE(int(f.s.Score), score + 10);
+    QCOMPARE(int(f.board->game().teams[0].score), score + 10);
 }
 
 void TestOneBoard::twoLinesAtOnceGiveOneBingo()
@@ -366,20 +371,20 @@ void TestOneBoard::twoLinesAtOnceGiveOneBingo()
     OneTeamBoard &b = f.started();
     for (int c : {1, 2, 3, 6})
         f.play(c, true);
-    QCOMPARE(f.s.Bingo_Count, 0);
-    QCOMPARE(f.s.Score, 40);
+    QCOMPARE(f.board->game().teams[0].linesRewarded, 0);
+    QCOMPARE(f.board->game().teams[0].score, 40);
     f.judge(0, true);  // top row and left column at once
     f.clock.advance(500);
-    QCOMPARE(f.s.Bingo_Count, 2);
-    QCOMPARE(f.s.Score, 80);
+    QCOMPARE(f.board->game().teams[0].linesRewarded, 2);
+    QCOMPARE(f.board->game().teams[0].score, 80);
     QCOMPARE(f.cues.count("bingo.wav"), 1);
     QVERIFY(b.Pic_Bingo.Visible);
     f.clock.advance(2000);
     f.play(8, true);  // no new line
-    QCOMPARE(f.s.Score, 90);
+    QCOMPARE(f.board->game().teams[0].score, 90);
     f.play(4, true);  // both diagonals at once
-    QCOMPARE(f.s.Bingo_Count, 4);
-    QCOMPARE(f.s.Score, 130);
+    QCOMPARE(f.board->game().teams[0].linesRewarded, 4);
+    QCOMPARE(f.board->game().teams[0].score, 130);
     QCOMPARE(f.cues.count("bingo.wav"), 2);
 }
 
@@ -390,12 +395,12 @@ void TestOneBoard::wrongCentreBlocksItsLines()
     f.play(4, false);
     for (int c : {0, 8, 2, 6})
         f.play(c, true);
-    QCOMPARE(f.s.Bingo_Count, 0);
-    QCOMPARE(f.s.Score, 40);
+    QCOMPARE(f.board->game().teams[0].linesRewarded, 0);
+    QCOMPARE(f.board->game().teams[0].score, 40);
     for (int c : {1, 3, 5, 7})
         f.play(c, true);
-    QCOMPARE(f.s.Bingo_Count, 4);  // the outer rows and columns; no diagonal
-    QCOMPARE(f.s.Score, 80 + 4 * 30);
+    QCOMPARE(f.board->game().teams[0].linesRewarded, 4);  // the outer rows and columns; no diagonal
+    QCOMPARE(f.board->game().teams[0].score, 80 + 4 * 30);
 }
 
 void TestOneBoard::endAfterTheNinthJudgment_data()
@@ -413,25 +418,25 @@ void TestOneBoard::endAfterTheNinthJudgment()
     // cells 0-7; 4 wrong so nothing but the bottom row can complete
     for (int c : {0, 1, 2, 3, 4, 5, 6, 7})
         f.play(c, c != 4);
-    QCOMPARE(f.s.Bingo_Count, 2);  // top row, left column
-    const int before = f.s.Score;
+    QCOMPARE(f.board->game().teams[0].linesRewarded, 2);  // top row, left column
+    const int before = f.board->game().teams[0].score;
     f.judge(8, lastCompletesLine);
     f.clock.advance(1499);
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
     f.clock.advance(1);  // 1.5 s
-    QCOMPARE(f.s.Play_State, QString(lastCompletesLine ? "end" : "play"));
+    QCOMPARE(playState(*f.board), QString(lastCompletesLine ? "end" : "play"));
     QCOMPARE(f.cues.count("end.wav"), lastCompletesLine ? 1 : 0);
     if (lastCompletesLine) {
         QVERIFY(b.Pic_Score.Visible);
         b.Pic_Score_Click();  // closed in between, it comes back at 2.5 s
     }
     f.clock.advance(1000);  // 2.5 s
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QCOMPARE(f.cues.count("end.wav"), lastCompletesLine ? 2 : 1);
     QVERIFY(b.Pic_Score.Visible);
     QVERIFY(!b.Timer1.running());
-    QCOMPARE(int(f.s.Score), before + (lastCompletesLine ? 40 : 0));
-    QCOMPARE(b.Label6.Caption, QString::number(f.s.Score));
+    QCOMPARE(int(f.board->game().teams[0].score), before + (lastCompletesLine ? 40 : 0));
+    QCOMPARE(b.Label6.Caption, QString::number(f.board->game().teams[0].score));
     QCOMPARE(b.Label6.Caption, b.Label1.Caption);
     // After the end: the clock no longer ticks; reveal and game choice work again.
     const QString clockLabel = b.Label3.Caption;
@@ -441,8 +446,8 @@ void TestOneBoard::endAfterTheNinthJudgment()
     for (const Element &c : b.Cubix)
         QVERIFY(!c.Visible);
     b.GBox_MouseDown(3, 1);
-    QCOMPARE(f.s.Game_No, 3);
-    QCOMPARE(f.s.Score, 0);
+    QCOMPARE(f.board->game().gameNo, 3);
+    QCOMPARE(f.board->game().teams[0].score, 0);
     QCOMPARE(b.Label1.Caption, QStringLiteral("0"));
 }
 
@@ -454,21 +459,21 @@ void TestOneBoard::startAfterTimeUpDealsAfresh()
     OneTeamBoard &b = f.startedWithLimit(30);
     f.play(0, true);
     f.clock.advance(31000);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QVERIFY(b.Pic_Score.Visible);
     f.cues.played.clear();
     b.Command5_Click();
     QCOMPARE(f.cues.played, (QStringList{"box.wav", "start.wav"}));
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
     QVERIFY(!b.Pic_Score.Visible);
     QCOMPARE(b.Remain_Sec, 30);
-    QCOMPARE(f.s.Score, 0);
+    QCOMPARE(f.board->game().teams[0].score, 0);
     for (int i = 0; i < 9; ++i)
         QVERIFY(b.Cubix[i].Visible && !b.Cubix_Icon[i].Visible && b.Cubix_Number[i].Visible);
     f.clock.advance(30000);
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
     f.clock.advance(1000);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
 }
 
 // Time runs out while the host shows an answer: the question is abandoned, and
@@ -483,7 +488,7 @@ void TestOneBoard::answerShownWhenTimeRunsOutIsNotCarriedOver()
     b.Command3_Click();
     QCOMPARE(b.Text1.Caption, b.Cur_Answer);
     f.clock.advance(500);  // 31st tick: time is up
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QVERIFY(!b.Pic_Quiz.Visible);
     QVERIFY(b.Text1.Caption.isEmpty());
 
@@ -493,7 +498,7 @@ void TestOneBoard::answerShownWhenTimeRunsOutIsNotCarriedOver()
     QVERIFY(b.Text1.Caption.isEmpty());
     b.Label7_Click();
     QVERIFY(!b.Timer3.running());
-    QCOMPARE(f.s.Score, 0);
+    QCOMPARE(f.board->game().teams[0].score, 0);
 }
 
 void TestOneBoard::bonusAfterTimeUpReachesTheFinalPanel()
@@ -505,8 +510,8 @@ void TestOneBoard::bonusAfterTimeUpReachesTheFinalPanel()
     f.clock.advance(31000 - 5000 - 100);  // just before the 31st tick ends the game
     f.judge(8, true);                      // completes 0-4-8; its line count comes after time is up
     f.clock.advance(600);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
-    QCOMPARE(f.s.Score, 60);
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
+    QCOMPARE(f.board->game().teams[0].score, 60);
     QCOMPARE(b.Label1.Caption, QStringLiteral("60"));
     QCOMPARE(b.Label6.Caption, QStringLiteral("60"));
 }
@@ -550,15 +555,15 @@ void TestOneBoard::scoreIncreasePast32767IsSkipped()
     OneTeamBoard &b = f.started();
     f.play(0, true);
     f.play(4, true);
-    f.s.Score = std::int16_t(before);
+    f.board->game().teams[0].score = std::int16_t(before);
     f.judge(completesLine ? 8 : 5, true);
-    QCOMPARE(int(f.s.Score), afterVerdict);
+    QCOMPARE(int(f.board->game().teams[0].score), afterVerdict);
     QCOMPARE(b.Label1.Caption, QString::number(afterVerdict));
     f.clock.advance(500);
     QCOMPARE(f.cues.count("bingo.wav"), completesLine ? 1 : 0);  // the line still counts
-    QCOMPARE(int(f.s.Score), afterCheck);
+    QCOMPARE(int(f.board->game().teams[0].score), afterCheck);
     QCOMPARE(b.Label1.Caption, QString::number(afterCheck));
-    QCOMPARE(int(f.s.Bingo_Count), completesLine ? 1 : 0);
+    QCOMPARE(int(f.board->game().teams[0].linesRewarded), completesLine ? 1 : 0);
 }
 
 // A second verdict before the first chain has ended: the first chain's 2.5 s
@@ -579,15 +584,16 @@ void TestOneBoard::coverReturnsForEveryPlayedCell()
     QVERIFY(b.Cubix_Icon[5].Visible);
     f.clock.advance(3000);
     QVERIFY(b.Cubix[0].Visible && b.Cubix[5].Visible);
-    QCOMPARE(int(f.s.Score), 20);
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(int(f.board->game().teams[0].score), 20);
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
 }
 
 void TestOneBoard::shuffleIsAPermutation()
 {
     OneFixture f;
-    f.s.Used_Flag[9] = 7;
-    OneTeamBoard &b = f.make();
+    f.create().Used_Flag[9] = 7;
+    OneTeamBoard &b = *f.board;
+    b.Set_Init();
     for (int round = 0; round < 20; ++round) {
         b.GBox_MouseDown(round % 10, 1);
         QSet<QString> lines;
@@ -597,10 +603,10 @@ void TestOneBoard::shuffleIsAPermutation()
             QCOMPARE(b.Cell_QA[i][0], QStringLiteral("Q%1-%2").arg(round % 10).arg(q));
             QCOMPARE(b.Cell_QA[i][1], QStringLiteral("A%1-%2").arg(round % 10).arg(q));
             QCOMPARE(b.Cell_QA[i][3], QStringLiteral("no"));
-            QCOMPARE(f.s.Used_Flag[i], 1);
+            QCOMPARE(f.board->Used_Flag[i], 1);
         }
         QCOMPARE(lines.size(), 9);
-        QCOMPARE(f.s.Used_Flag[9], 7);
+        QCOMPARE(f.board->Used_Flag[9], 7);
         for (int c = 0; c < 4; ++c)
             QVERIFY(b.Cell_QA[9][c].isEmpty());
     }
@@ -729,7 +735,7 @@ void TestOneBoard::layoutStepPlacesTheGrid()
     f.play(2, true);
     const double lefts[] = {34, 34 + 743.0 / 3, 34 + 2 * 743.0 / 3};
     const double tops[] = {40, 239, 438};
-    b.layoutStep();  // during a game too: tiles and numbers shown, marks hidden
+    b.layoutStep();  // during a game too: the tiles placed anew, the game's marks kept
     for (int i = 0; i < 9; ++i) {
         QCOMPARE(b.Cubix[i].Left, lefts[i % 3]);
         QCOMPARE(b.Cubix[i].Top, tops[i / 3]);
@@ -738,7 +744,9 @@ void TestOneBoard::layoutStepPlacesTheGrid()
         QCOMPARE(b.Cover_Cubix[i].Width, 743.0 / 3);
         QCOMPARE(b.Cover_Cubix[i].Left, 4.0);
         QCOMPARE(b.Cover_Cubix[i].Top, 6.0);
-        QVERIFY(b.Cubix[i].Visible && b.Cubix_Number[i].Visible && !b.Cubix_Icon[i].Visible);
+        QVERIFY(b.Cubix[i].Visible);
+        QCOMPARE(b.Cubix_Number[i].Visible, i != 2);
+        QCOMPARE(b.Cubix_Icon[i].Visible, i == 2);
     }
     QCOMPARE(b.Cell_QA[2][3], QStringLiteral("yes"));
     for (int i = 0; i < 9; ++i)

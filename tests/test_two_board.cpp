@@ -1,7 +1,8 @@
 // The two-team engine on virtual time: the picker, turns, typed verdicts,
 // team lines, the end of a game and the turn-marker pulse.
-#include "team/two_board.h"
+#include "team/team_board.h"
 #include "tests/two_fixture.h"
+#include "tests/game_state.h"
 
 #include <QtTest>
 
@@ -34,8 +35,8 @@ private slots:
 void TestTwoBoard::boardAtLoad()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.b();
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    TeamBoard &b = f.b();
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QCOMPARE(f.cues.played, QStringList{"box.wav"});
     for (const Element *e : {&b.Label3, &b.Time_Up, &b.Command4, &b.Img_Win[0], &b.Img_Win[1], &b.Pic_Sel,
                              &b.Pic_Quiz, &b.Pic_Score, &b.Pic_Bingo})
@@ -45,7 +46,7 @@ void TestTwoBoard::boardAtLoad()
         QCOMPARE(b.Label_Team_Score[t].Caption, QStringLiteral("0"));
     }
     QCOMPARE(b.Label3.Caption, QStringLiteral("60초"));
-    QCOMPARE(b.SELECT_IMG.Picture, TwoTeamBoard::markStore(1));  // green heart at design
+    QCOMPARE(b.SELECT_IMG.Picture, b.markStore(1));  // green heart at design
     QCOMPARE(b.Pic_Quiz.Width, 641.0);
     QCOMPARE(b.Pic_Quiz.Height, 483.0);
     QCOMPARE(b.Cur_Team, 0);
@@ -55,10 +56,10 @@ void TestTwoBoard::boardAtLoad()
 void TestTwoBoard::startShowsThePickerCentred()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.b();
+    TeamBoard &b = f.b();
     b.Command5_Click();
     QCOMPARE(f.cues.played.last(), QStringLiteral("start.wav"));
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
     QVERIFY(b.Pic_Sel.Visible);
     QCOMPARE(b.Pic_Sel.Left, 34 + (743 - 475) / 2.0);
     QCOMPARE(b.Pic_Sel.Top, 40 + (589 - 199) / 2.0);
@@ -93,16 +94,16 @@ void TestTwoBoard::turnsAlternate()
     QFETCH(int, starter);
     QFETCH(bool, right);
     TwoFixture f;
-    TwoTeamBoard &b = f.started(starter);
+    TeamBoard &b = f.started(starter);
     f.answer(2, right);
-    QCOMPARE(b.SELECT_IMG.Picture, TwoTeamBoard::markStore(starter));
+    QCOMPARE(b.SELECT_IMG.Picture, b.markStore(starter));
     f.clock.advance(499);
     QCOMPARE(int(b.Cur_Team), starter);  // the turn passes with the panel closing
     f.clock.advance(1);
     QCOMPARE(int(b.Cur_Team), 1 - starter);
     f.clock.advance(2000);
     f.open(6);
-    QCOMPARE(b.SELECT_IMG.Picture, TwoTeamBoard::markStore(1 - starter));
+    QCOMPARE(b.SELECT_IMG.Picture, b.markStore(1 - starter));
     QVERIFY(b.Cubix_Number[6].Visible);  // an open cell keeps its number here
     f.submit(b.Cell_QA[6][1]);
     QCOMPARE(b.Cell_QA[6][3], QString::number(1 - starter));
@@ -115,14 +116,14 @@ void TestTwoBoard::turnsAlternate()
 void TestTwoBoard::noTileOpensWhileThePickerAsks()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.b();
+    TeamBoard &b = f.b();
     b.Command5_Click();
     b.Cover_Cubix_Click(0);
-    QVERIFY(!b.hostKey(HostKey::Tile, 1));
+    QVERIFY(!b.hostKey(HostKey::Tile, 3));  // 1 and 2 choose a team
     QVERIFY(!b.Pic_Quiz.Visible);
     b.Label_Sel_Team_Click(1);
     f.answer(0, true);
-    QCOMPARE(b.SELECT_IMG.Picture, TwoTeamBoard::markStore(1));
+    QCOMPARE(b.SELECT_IMG.Picture, b.markStore(1));
     QCOMPARE(b.Cell_QA[0][3], QStringLiteral("1"));
     QCOMPARE(b.Label_Team_Score[1].Caption, QStringLiteral("30"));
     QCOMPARE(b.Label_Team_Score[0].Caption, QStringLiteral("0"));
@@ -131,14 +132,14 @@ void TestTwoBoard::noTileOpensWhileThePickerAsks()
 void TestTwoBoard::rightAndWrongVerdicts()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(1);
+    TeamBoard &b = f.started(1);
     f.answer(4, true);
     QVERIFY(b.Pic_Right.Visible && !b.Pic_Wrong.Visible);
     QCOMPARE(f.cues.played.last(), QStringLiteral("right.wav"));
     QVERIFY(!b.Cubix[4].Visible);
     QVERIFY(!b.Cubix_Number[4].Visible);
     QVERIFY(b.Cubix_Icon[4].Visible);
-    QCOMPARE(b.Cubix_Icon[4].Picture, TwoTeamBoard::markStore(1));
+    QCOMPARE(b.Cubix_Icon[4].Picture, b.markStore(1));
     QCOMPARE(b.Cell_QA[4][3], QStringLiteral("1"));
     QCOMPARE(b.Team_Score[1], 30);
     QCOMPARE(b.Label_Team_Score[1].Caption, QStringLiteral("30"));
@@ -165,7 +166,7 @@ void TestTwoBoard::rightAndWrongVerdicts()
 void TestTwoBoard::wrongCellIsLeftForTheOtherTeam()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     f.play(5, false);
     QVERIFY(b.Cubix[5].Visible && b.Cubix_Number[5].Visible && !b.Cubix_Icon[5].Visible);
     QVERIFY(b.Text1.Caption.isEmpty());
@@ -194,8 +195,8 @@ void TestTwoBoard::comparison()
     QFETCH(QString, typed);
     QFETCH(QString, verdict);
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
-    b.Cell_QA[3][1] = stored;
+    TeamBoard &b = f.started(0);
+    b.game().tiles[3].answer = stored;
     f.open(3);
     f.cues.played.clear();
     f.submit(typed);
@@ -228,7 +229,7 @@ void TestTwoBoard::oneVerdictPerQuestion()
     QFETCH(int, score);
     QFETCH(QString, status);
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     f.open(7);
     f.cues.played.clear();
     for (QChar c : submits) {
@@ -277,7 +278,7 @@ void TestTwoBoard::teamLines()
     QFETCH(int, greenLines);
     QFETCH(bool, lastBingo);
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     const QStringList list = moves.split(' ');
     for (int k = 0; k < list.size(); ++k) {
         const int cell = list[k].left(1).toInt();
@@ -298,30 +299,30 @@ void TestTwoBoard::teamLines()
     QCOMPARE(b.Label_Team_Score[0].Caption, QString::number(red));
     QCOMPARE(b.Label_Team_Score[1].Caption, QString::number(green));
     QCOMPARE(f.cues.count("bingo.wav"), bingos);
-    QCOMPARE(int(f.s.Team_Bingo_Count[0]), redLines);
-    QCOMPARE(int(f.s.Team_Bingo_Count[1]), greenLines);
+    QCOMPARE(int(f.board->game().teams[0].linesRewarded), redLines);
+    QCOMPARE(int(f.board->game().teams[1].linesRewarded), greenLines);
 }
 
 void TestTwoBoard::endOnlyWhenAllNineAreWon()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     // team 0 misses cell 8 each time, team 1 wins 0 to 7 in between
     for (int i = 0; i < 8; ++i) {
         f.play(8, false);
         f.play(i, true);
     }
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
     QVERIFY(!b.Pic_Score.Visible);
     QCOMPARE(f.cues.count("end.wav"), 0);
     QVERIFY(b.Timer1.running());
     QCOMPARE(b.Cur_Team, 0);
     f.answer(8, true);  // a lone cell of team 0: no line, the end comes at 2.5 s
     f.clock.advance(2499);
-    QCOMPARE(f.s.Play_State, QStringLiteral("play"));
+    QCOMPARE(playState(*f.board), QStringLiteral("play"));
     f.clock.advance(1);
     QCOMPARE(f.cues.count("end.wav"), 1);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QVERIFY(b.Pic_Score.Visible && !b.Pic_Quiz.Visible);
     QCOMPARE(b.Label_Team_Score[3].Caption, QStringLiteral("30"));
     QCOMPARE(b.Label_Team_Score[2].Caption, QString::number(b.Team_Score[1]));
@@ -330,7 +331,7 @@ void TestTwoBoard::endOnlyWhenAllNineAreWon()
     QVERIFY(!b.Timer1.running() && !b.Timer3.running());
     b.Pic_Score_Click();
     QVERIFY(!b.Pic_Score.Visible);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
 }
 
 // The last cell is won while the chain of the one before is still running: that
@@ -340,7 +341,7 @@ void TestTwoBoard::endOnlyWhenAllNineAreWon()
 void TestTwoBoard::endWhileTheLastVerdictIsPending()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     // Team 0 wins 0, 1, 5, 6 and last 7; team 1 wins 2, 3, 4, 8: no line for anyone.
     for (int i : {0, 2, 1, 3, 5, 4, 6})
         f.play(i, true);
@@ -350,7 +351,7 @@ void TestTwoBoard::endWhileTheLastVerdictIsPending()
     QVERIFY(b.Timer3.running());
     QVERIFY(b.Pic_Right.Visible);
     f.clock.advance(400);    // t = 2800
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QVERIFY(!b.Timer3.running());
     QVERIFY(b.Pic_Score.Visible && !b.Pic_Quiz.Visible);
     QCOMPARE(f.cues.count("end.wav"), 1);
@@ -374,7 +375,7 @@ void TestTwoBoard::endWhileTheLastVerdictIsPending()
 void TestTwoBoard::lineOfTheCutLastVerdictStillScores()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     // Team 0 wins 0, 2, 4, 6 (line 2-4-6) and last 8 (line 0-4-8); team 1 wins 1, 3, 5, 7.
     for (int i = 0; i < 7; ++i)
         f.play(i, true);
@@ -382,8 +383,8 @@ void TestTwoBoard::lineOfTheCutLastVerdictStillScores()
     f.clock.advance(1800);
     f.answer(8, true);
     f.clock.advance(400);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
-    QCOMPARE(f.s.Team_Bingo_Count[0], 2);
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
+    QCOMPARE(f.board->game().teams[0].linesRewarded, 2);
     QCOMPARE(b.Team_Score[0], 5 * 30 + 2 * 100);
     QCOMPARE(b.Label_Team_Score[3].Caption, QStringLiteral("350"));
     QCOMPARE(b.Cur_Team, 0);  // the game is over: no turn passes
@@ -398,34 +399,34 @@ void TestTwoBoard::lineOfTheCutLastVerdictStillScores()
 void TestTwoBoard::gameSelectionResetsScoresNotTurn()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     for (int i : {0, 3, 4, 1, 8})  // team 0 wins 0, 4, 8 (a line); team 1 wins 3, 1
         f.play(i, true);
-    QCOMPARE(f.s.Team_Bingo_Count[0], 1);
+    QCOMPARE(f.board->game().teams[0].linesRewarded, 1);
     for (int i : {2, 5, 6, 7})
         f.play(i, true);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QCOMPARE(b.Cur_Team, 1);
     b.GBox_MouseDown(6, 1);
-    QCOMPARE(f.s.Game_No, 6);
+    QCOMPARE(f.board->game().gameNo, 6);
     QCOMPARE(b.Team_Score[0], 0);
     QCOMPARE(b.Team_Score[1], 0);
     QCOMPARE(b.Label_Team_Score[0].Caption, QStringLiteral("0"));
     QCOMPARE(b.Label_Team_Score[1].Caption, QStringLiteral("0"));
-    QCOMPARE(f.s.Team_Bingo_Count[0], 0);
-    QCOMPARE(f.s.Team_Bingo_Count[1], 0);
+    QCOMPARE(f.board->game().teams[0].linesRewarded, 0);
+    QCOMPARE(f.board->game().teams[1].linesRewarded, 0);
     QCOMPARE(b.Cur_Team, 1);
 }
 
 void TestTwoBoard::scoreIncreasePast32767IsSkipped()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
-    b.Team_Score[0] = 32740;
+    TeamBoard &b = f.started(0);
+    b.game().teams[0].score = 32740;
     f.answer(0, true);
     QCOMPARE(b.Team_Score[0], 32740);
     f.clock.advance(2500);
-    b.Team_Score[1] = 32737;
+    b.game().teams[1].score = 32737;
     f.answer(1, true);
     QCOMPARE(b.Team_Score[1], 32767);
     QCOMPARE(b.Label_Team_Score[1].Caption, QStringLiteral("32767"));
@@ -434,7 +435,7 @@ void TestTwoBoard::scoreIncreasePast32767IsSkipped()
 void TestTwoBoard::pulse()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     const QSizeF whole(100, 100), big(110, 110), small(90, 90);
     QCOMPARE(f.heart(0), whole);
     f.clock.advance(499);
@@ -465,23 +466,23 @@ void TestTwoBoard::pulse()
     QCOMPARE(b.Img_Team[0].Left, 790.0);
     QCOMPARE(b.Img_Team[0].Top, 36.0);
     // game selection is refused while the marker runs
-    f.s.Play_State = QStringLiteral("end");
+    f.board->game().running = false;
     b.GBox_MouseDown(3, 1);
-    QCOMPARE(f.s.Game_No, 0);
+    QCOMPARE(f.board->game().gameNo, 0);
     QCOMPARE(b.Cell_QA[2][3], QStringLiteral("0"));
 }
 
 void TestTwoBoard::pulseStopsAtTheEndAndTheReveal()
 {
     TwoFixture f;
-    TwoTeamBoard &b = f.started(0);
+    TeamBoard &b = f.started(0);
     for (int i = 0; i < 8; ++i)
         f.play(i, true);
     f.answer(8, true);
     f.clock.advance(300);  // the answering team's heart is still pulsing
     QVERIFY(f.heart(0) != QSizeF(100, 100));
     f.clock.advance(2200);
-    QCOMPARE(f.s.Play_State, QStringLiteral("end"));
+    QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QVERIFY(!b.Timer1.running());
     QCOMPARE(f.heart(0), QSizeF(100, 100));
     QCOMPARE(f.heart(1), QSizeF(100, 100));
@@ -496,7 +497,7 @@ void TestTwoBoard::pulseStopsAtTheEndAndTheReveal()
     f.clock.advance(1000);
     QCOMPARE(f.heart(1), QSizeF(100, 100));
     b.GBox_MouseDown(2, 1);  // and a new game can be chosen
-    QCOMPARE(f.s.Game_No, 2);
+    QCOMPARE(f.board->game().gameNo, 2);
 }
 
 QTEST_GUILESS_MAIN(TestTwoBoard)

@@ -1,7 +1,7 @@
 // A two-team board on virtual time over the game data of OneFixture.
 #pragma once
 
-#include "team/two_board.h"
+#include "team/team_board.h"
 #include "tests/board_fixture.h"
 
 // A two-team board over the game data of OneFixture ("Q<g>-<q>;A<g>-<q>").
@@ -12,7 +12,7 @@ struct TwoFixture {
     FixedText text;
     ManualClock clock;
     ClockMixedRandom random;
-    std::unique_ptr<TwoTeamBoard> board;
+    std::unique_ptr<TeamBoard> board;
 
     TwoFixture()
     {
@@ -22,13 +22,13 @@ struct TwoFixture {
                 s.Quiz_Table[g][q] = QStringLiteral("Q%1-%2;A%1-%2").arg(g).arg(q);
             s.Picture_Table[g] = QStringLiteral("p%1.jpg;caption %1").arg(g);
         }
-        board = std::make_unique<TwoTeamBoard>(s, BoardPorts{&cues, &pictures, &text, &random, &clock});
+        board = std::make_unique<TeamBoard>(s, BoardPorts{&cues, &pictures, &text, &random, &clock});
         board->Set_Init();
         board->layoutStep();
     }
-    TwoTeamBoard &b() { return *board; }
+    TeamBoard &b() { return *board; }
     // Start pressed and team `starter` picked.
-    TwoTeamBoard &started(int starter)
+    TeamBoard &started(int starter)
     {
         board->Command5_Click();
         board->Label_Sel_Team_Click(starter);
@@ -42,7 +42,7 @@ struct TwoFixture {
     }
     void submit(const QString &typed)
     {
-        board->Text1.Caption = typed;
+        board->setTyped(typed);
         board->Command3_Click();
     }
     // Whoever's turn it is answers cell i; the chain is left pending.

@@ -73,6 +73,13 @@ std::optional<HostKeyPress> hostKeyOf(const QKeyEvent &e)
     case Qt::Key_Space: return HostKeyPress{HostKey::Answer};
     case Qt::Key_Return:
     case Qt::Key_Enter: return HostKeyPress{HostKey::Confirm};
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return HostKeyPress{HostKey::More};
+    case Qt::Key_Minus: return HostKeyPress{HostKey::Fewer};
+    case Qt::Key_Right:
+    case Qt::Key_Tab: return HostKeyPress{HostKey::NextChoice};
+    case Qt::Key_Left:
+    case Qt::Key_Backtab: return HostKeyPress{HostKey::PrevChoice};
     default: break;
     }
     if (isLetter(e, Qt::Key_O, kScanO, u"ㅐㅒ"))
@@ -96,6 +103,10 @@ bool typesIntoAnswerBox(HostKey key)
     case HostKey::Pause:
     case HostKey::Mute:
     case HostKey::Confirm:
+    case HostKey::More:
+    case HostKey::Fewer:
+    case HostKey::NextChoice:
+    case HostKey::PrevChoice:
         return true;
     default:
         return false;

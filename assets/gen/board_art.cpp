@@ -27,13 +27,6 @@ QRectF grow(const layout::Rect &r, double dx, double dy)
     return toRectF(r).adjusted(-dx, -dy, dx, dy);
 }
 
-// Where ball i lies: inside both its design box and its box at run time.
-QRectF ballArea(int i)
-{
-    const QRectF design = toRectF(layout::GBox[i]);
-    const QRectF run = toRectF(layout::gboxAtRun(i));
-    return design.intersected(run);
-}
 
 // A rounded box with a rim whose inside runs from `top` down to `bottom`;
 // `under` shows only at the inside's soft edge.
@@ -67,12 +60,9 @@ void boardGround(QPainter &p)
 // All balls alike: the largest circle that fits every ball's area, on one line.
 void balls(QPainter &p)
 {
-    double radius = 1e9;
     for (int i = 0; i < 10; ++i)
-        radius = qMin(radius, qMin(ballArea(i).width(), ballArea(i).height()) / 2 - 1);
-    const double y = ballArea(0).center().y();
-    for (int i = 0; i < 10; ++i)
-        glossyBall(p, QPointF(ballArea(i).center().x(), y), radius, QColor(0xFF, 0x5C, 0xA6),
+        glossyBall(p, QPointF(layout::ballCentreX(i), layout::ballCentreY()), layout::ballRadius(),
+                   QColor(0xFF, 0x5C, 0xA6),
                    QString::number(i + 1), kPurple);
 }
 
