@@ -46,6 +46,7 @@ inline constexpr int kPictureWidth = 640;
 inline constexpr int kPictureHeight = 480;
 inline constexpr Rect Command1{36, 330, 179, 61};   // "1팀용 (9칸)"
 inline constexpr Rect Command2{378, 332, 179, 61};  // "2팀용 (9칸)"
+inline constexpr Rect Command3{229, 397, 180, 41};  // "모둠용 (3~6팀)", under the girl
 // The quiz-set bar: the whole bar is one click area that opens SetPanel. The
 // program writes the set's name into SetName; the rest is painted.
 inline constexpr Rect SetBar{112, 234, 414, 52};
@@ -53,7 +54,7 @@ inline constexpr Rect SetLabel{120, 242, 92, 36};        // painted "퀴즈 세�
 inline constexpr Rect SetName{220, 240, 204, 40};        // the name, drawn at run time
 inline constexpr TextStyle SetNameStyle{kDisplayFace, 17, false, 0x7A3E08, Align::Left};
 inline constexpr Rect SetChange{430, 242, 88, 36};       // painted "바꾸기"
-inline constexpr Rect Girl{262, 294, 114, 140};
+inline constexpr Rect Girl{279, 292, 80, 100};
 
 // The quiz-set panel over the start screen (its picture is SetPanel's size);
 // places below are inside the panel.
@@ -266,9 +267,13 @@ constexpr Rect pick(int t) { return Rect{24 + 188 * (t % 3), 80 + 120 * (t / 3),
 constexpr Rect pickHeart(int t) { return Rect{pick(t).left + 63, pick(t).top + 8, 50, 50}; }
 constexpr Rect pickName(int t) { return Rect{pick(t).left, pick(t).top + 62, 176, 40}; }
 inline constexpr TextStyle PickStyle{kDisplayFace, 18, false, 0x202020, Align::Centre};
-// The final ranking on Pic_Score, under the winner's line.
-constexpr Rect rank(int k) { return Rect{40, 112 + 52 * k, 440, 48}; }
-inline constexpr TextStyle RankStyle{kDisplayFace, 22, false, 0x202020, Align::Left};
+// The final panel (Pic_Score, a plain panel on this board): the winner's
+// line, then every team from the best down, its heart beside it.
+inline constexpr Rect Winner{20, 22, 483, 64};
+constexpr Rect rank(int k) { return Rect{30, 96 + 68 * k, 463, 60}; }
+constexpr Rect rankHeart(int k) { return Rect{40, 101 + 68 * k, 50, 50}; }
+constexpr Rect rankText(int k) { return Rect{102, 96 + 68 * k, 381, 60}; }
+inline constexpr TextStyle RankStyle{kDisplayFace, 24, false, 0x202020, Align::Left};
 inline constexpr int kMinTeams = 3, kMaxTeams = 6, kDefaultTeams = 4;
 }  // namespace group
 

@@ -158,20 +158,38 @@ void FrmMain2::createGroupElements()
 {
     if (!m_board.isGroupBoard())
         return;
+    Label_Winner->fitDownTo(16);
+    Pic_Score->setPicture(QPixmap());
+    // The final panel is plain here, under the ranking.
+    auto *panel = new RoundedShape(Pic_Score, QColor(0xE0, 0x86, 0x00), QColor(255, 255, 240), 6);
+    panel->setGeometry(0, 0, layout::Pic_Score.width, layout::Pic_Score.height);
+    panel->lower();
+    m_scorePanel = panel;
+    // The picker's frame first, under its teams.
+    auto *frame = new RoundedShape(Pic_Sel, QColor(0xE0, 0x86, 0x00), QColor(255, 255, 240), 5);
+    frame->setGeometry(0, 0, layout::group::Pic_Sel.width, layout::group::Pic_Sel.height);
+    m_pickerFrame = frame;
     for (int t = 0; t < game::kMaxTeams; ++t) {
         Group_Row[t] = new TeamRow(this);
         Group_Heart[t] = new TeamHeart(this);
         Group_Name[t] = new BoardLabel(this, layout::group::NameStyle);
+        Group_Name[t]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Group_Score[t] = new BoardLabel(this, layout::group::ScoreStyle);
+        Group_Score[t]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Group_Pick_Face[t] = new TeamRow(Pic_Sel);
         Group_Pick_Heart[t] = new TeamHeart(Pic_Sel);
         Group_Pick_Name[t] = new BoardLabel(Pic_Sel, layout::group::PickStyle);
         Group_Pick[t] = new ClickArea(Pic_Sel);
         connect(Group_Pick[t], &ClickArea::clicked, this, [this, t] { m_board.Label_Sel_Team_Click(t); });
-        Group_Rank[t] = new BoardLabel(Pic_Score, layout::group::RankStyle);
+        Group_Rank[t] = new TeamRow(Pic_Score);
+        Group_Rank_Heart[t] = new TeamHeart(Pic_Score);
+        Group_Rank_Text[t] = new BoardLabel(Pic_Score, layout::group::RankStyle);
+        Group_Rank_Text[t]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Group_Rank_Text[t]->fitDownTo(14);
     }
     Group_CountBox = new RoundedShape(this, QColor::fromRgb(layout::kBlue), kWhite);
     Group_Count = new BoardLabel(this, layout::group::CountStyle);
+    Group_Count->setAlignment(Qt::AlignCenter);
     Group_More = new QPushButton(QStringLiteral("▲"), this);
     Group_Fewer = new QPushButton(QStringLiteral("▼"), this);
     for (QPushButton *button : {Group_More, Group_Fewer}) {
@@ -204,8 +222,19 @@ void FrmMain2::syncGroups()
         Group_Pick_Heart[t]->setTeam(colour, number);
         applyLabel(Group_Pick_Name[t], b.Group_Pick_Name[t]);
         applyElement(Group_Pick[t], b.Group_Pick[t]);
-        applyLabel(Group_Rank[t], b.Group_Rank[t]);
+        applyElement(Group_Rank[t], b.Group_Rank[t]);
+        applyElement(Group_Rank_Heart[t], b.Group_Rank_Heart[t]);
+        const int ranked = b.Group_Rank_Heart[t].Picture.mid(5, 1).toInt();
+        Group_Rank[t]->setTeam(QColor::fromRgb(ranked < n ? g.teams[ranked].colour : 0),
+                               b.Group_Rank[t].Caption == QLatin1String("first"));
+        Group_Rank_Heart[t]->setTeam(QColor::fromRgb(ranked < n ? g.teams[ranked].colour : 0),
+                                     QString::number(ranked + 1));
+        applyLabel(Group_Rank_Text[t], b.Group_Rank_Text[t]);
     }
+    applyElement(m_pickerFrame, Element{true, 0, 0, double(layout::group::Pic_Sel.width),
+                                        double(layout::group::Pic_Sel.height), QString(), QString()});
+    applyElement(m_scorePanel, Element{true, 0, 0, double(layout::Pic_Score.width),
+                                       double(layout::Pic_Score.height), QString(), QString()});
     applyElement(Group_CountBox, b.Group_CountBox);
     applyLabel(Group_Count, b.Group_Count);
     applyButton(Group_More, b.Group_More);
@@ -240,7 +269,7 @@ void FrmMain2::syncBoard()
     if (!b.Pic_Quiz.Visible) {
         Text1->discardComposition();
         // Between questions keys come to the board, never to the hidden box.
-        if (Text1->hasFocus() || !focusWidget())
+        if (focusWidget() == Text1 || !focusWidget())
             setFocus(Qt::OtherFocusReason);
     }
     if (Text1->text() != b.Text1.Caption) {  // emptied when the panel closed

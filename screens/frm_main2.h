@@ -39,7 +39,9 @@ public:
     // The group board's own: rows, the count, the picker's teams, the ranking.
     std::array<TeamRow *, game::kMaxTeams> Group_Row{};
     std::array<TeamHeart *, game::kMaxTeams> Group_Heart{}, Group_Pick_Heart{};
-    std::array<BoardLabel *, game::kMaxTeams> Group_Name{}, Group_Score{}, Group_Pick_Name{}, Group_Rank{};
+    std::array<BoardLabel *, game::kMaxTeams> Group_Name{}, Group_Score{}, Group_Pick_Name{}, Group_Rank_Text{};
+    std::array<TeamRow *, game::kMaxTeams> Group_Rank{};
+    std::array<TeamHeart *, game::kMaxTeams> Group_Rank_Heart{};
     std::array<TeamRow *, game::kMaxTeams> Group_Pick_Face{};
     std::array<ClickArea *, game::kMaxTeams> Group_Pick{};
     RoundedShape *Group_CountBox = nullptr;
@@ -55,5 +57,7 @@ private:
     void createGroupElements();
     void syncGroups();
 
-    bool m_focusWanted = false;  // the answer box takes the focus at the next sync
+    bool m_focusWanted = false;
+    QWidget *m_pickerFrame = nullptr;
+    QWidget *m_scorePanel = nullptr;  // the group board's plain final panel  // the answer box takes the focus at the next sync
 };

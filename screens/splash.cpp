@@ -6,12 +6,14 @@
 #include "widgets/layout_qt.h"
 #include "widgets/window_util.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 frmSplash::frmSplash(QWidget *parent)
     : QWidget(parent, fixedWindowFlags(Qt::Window)),
       m_command1(new ClickArea(this)),
       m_command2(new ClickArea(this)),
+      m_command3(new ClickArea(this)),
       m_setBar(new ClickArea(this))
 {
     setFixedSize(layout::splash::kClientWidth, layout::splash::kClientHeight);
@@ -23,6 +25,9 @@ frmSplash::frmSplash(QWidget *parent)
     m_command2->setGeometry(toQRect(layout::splash::Command2));
     connect(m_command1, &ClickArea::clicked, this, [this] { emit boardChosen(1); });
     connect(m_command2, &ClickArea::clicked, this, [this] { emit boardChosen(0); });
+    m_command3->setGeometry(toQRect(layout::splash::Command3));
+    connect(m_command3, &ClickArea::clicked, this, [this] { emit boardChosen(2); });
+    setFocusPolicy(Qt::StrongFocus);
     m_setBar->setGeometry(toQRect(layout::splash::SetBar));
     connect(m_setBar, &ClickArea::clicked, this, &frmSplash::setsRequested);
 }
@@ -51,4 +56,15 @@ void frmSplash::paintEvent(QPaintEvent *)
     p.setPen(QColor::fromRgb(style.colour));
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                p.fontMetrics().elidedText(m_setName, Qt::ElideMiddle, box.width()));
+}
+
+void frmSplash::keyPressEvent(QKeyEvent *e)
+{
+    // The keys above the letters or on the keypad: 1, 2, 3 as the buttons.
+    switch (e->key()) {
+    case Qt::Key_1: emit boardChosen(1); return;
+    case Qt::Key_2: emit boardChosen(0); return;
+    case Qt::Key_3: emit boardChosen(2); return;
+    default: QWidget::keyPressEvent(e);
+    }
 }

@@ -51,7 +51,7 @@ TeamBoard::TeamBoard(Shared &s, const BoardPorts &ports, int teamCount)
         Label_Sel_Team[t] = Element::at(two::Label_Sel_Team[t], !m_groups);
     Label_Mode = Element::at(two::Label_Mode, true, QStringLiteral("한"));
     Label_Overrule = Element::at(two::Label_Overrule, true, QStringLiteral("✓"));
-    Label_Winner = Element::at(two::Label_Winner);
+    Label_Winner = Element::at(m_groups ? group::Winner : two::Label_Winner);
 
     for (int t = 0; t < game::kMaxTeams; ++t) {
         Group_Row[t] = Element::at(group::row(t), false);
@@ -64,6 +64,8 @@ TeamBoard::TeamBoard(Shared &s, const BoardPorts &ports, int teamCount)
         Group_Pick_Heart[t].Picture = Group_Heart[t].Picture;
         Group_Pick_Name[t] = Element::at(group::pickName(t), false);
         Group_Rank[t] = Element::at(group::rank(t), false);
+        Group_Rank_Heart[t] = Element::at(group::rankHeart(t), false);
+        Group_Rank_Text[t] = Element::at(group::rankText(t), false);
     }
     Group_CountBox = Element::at(group::CountBox, m_groups);
     Group_Count = Element::at(group::Count, m_groups);
@@ -108,12 +110,18 @@ void TeamBoard::renderBoard()
     Label_Overrule.Visible = questionAwaitsVerdict();
     const std::vector<int> order = game::ranking(g);
     const int top = game::leaders(g);
-    if (top > 1)
-        Label_Winner.Caption = QStringLiteral("비겼어요!");
-    else if (!m_groups)
-        Label_Winner.Caption = order.front() == 0 ? QStringLiteral("빨간 팀 승리!") : QStringLiteral("초록 팀 승리!");
-    else
+    if (!m_groups) {
+        Label_Winner.Caption = top > 1 ? QStringLiteral("비겼어요!")
+                               : order.front() == 0 ? QStringLiteral("빨간 팀 승리!")
+                                                    : QStringLiteral("초록 팀 승리!");
+    } else if (top > 1) {
+        QStringList names;
+        for (int k = 0; k < top; ++k)
+            names << g.teams[order[k]].name;
+        Label_Winner.Caption = names.join(QStringLiteral(", ")) + QStringLiteral(" 공동 1등!");
+    } else {
         Label_Winner.Caption = g.teams[order.front()].name + QStringLiteral(" 승리!");
+    }
     if (m_groups)
         renderGroups();
 }
@@ -134,6 +142,8 @@ void TeamBoard::renderGroups()
         Group_Pick_Name[t].Visible = in;
         Group_Pick[t].Caption = t == m_pickFocus ? QStringLiteral("focus") : QString();
         Group_Rank[t].Visible = in;
+        Group_Rank_Heart[t].Visible = in;
+        Group_Rank_Text[t].Visible = in;
         if (!in)
             continue;
         Group_Row[t].Caption = t == g.turn && g.running && !g.picking ? QStringLiteral("turn") : QString();
@@ -144,8 +154,10 @@ void TeamBoard::renderGroups()
         int place = 1;
         while (place <= t && g.teams[order[place - 1]].score > g.teams[team].score)
             ++place;
-        Group_Rank[t].Caption = QStringLiteral("%1등  %2  %3점").arg(place).arg(g.teams[team].name).arg(g.teams[team].score);
-        Group_Rank[t].Picture = markStore(team);
+        Group_Rank_Text[t].Caption =
+            QStringLiteral("%1등  %2  %3점").arg(place).arg(g.teams[team].name).arg(g.teams[team].score);
+        Group_Rank[t].Caption = place == 1 ? QStringLiteral("first") : QString();
+        Group_Rank_Heart[t].Picture = markStore(team);
     }
     Group_Count.Caption = QStringLiteral("%1모둠").arg(n);
     Group_More.Visible = !g.running && n < layout::group::kMaxTeams;

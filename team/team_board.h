@@ -51,7 +51,8 @@ public:
     std::array<Element, game::kMaxTeams> Group_Row, Group_Heart, Group_Name, Group_Score;
     Element Group_CountBox, Group_Count, Group_More, Group_Fewer;
     std::array<Element, game::kMaxTeams> Group_Pick, Group_Pick_Heart, Group_Pick_Name;
-    std::array<Element, game::kMaxTeams> Group_Rank;  // on Pic_Score, best first
+    // On Pic_Score, best first: a row, its team's heart, its place, name and score.
+    std::array<Element, game::kMaxTeams> Group_Rank, Group_Rank_Heart, Group_Rank_Text;
 
     // Picture store names used in Element::Picture: "Img_Win(0)", "Img_Win(1)"
     // on the two-team board, "Team(t)" on the group board.

@@ -255,6 +255,7 @@ QImage splashScreen(Faces faces)
 
     glossyButton(p, toRectF(Command1), kOrange, QStringLiteral("1팀용 (9칸)"), 28);
     glossyButton(p, toRectF(Command2), kOrange, QStringLiteral("2팀용 (9칸)"), 28);
+    glossyButton(p, toRectF(Command3), kOrange, QStringLiteral("모둠용 (3~6팀)"), 21);
     // The set bar: a cream box with the label and the change button; the
     // name between them is the program's.
     dropShadow(p, toRectF(SetBar), 16, QColor(0x8A, 0x4A, 0x12, 70), QPointF(2, 3));
