@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <climits>
 #include <sys/stat.h>
 
 #include <memory>
@@ -48,16 +49,16 @@ QString entryName(const char *raw)
     return utf8.hasError() ? decodeCp949(bytes) : name;
 }
 
+// Any system may record a Unix mode in the upper half (Unix, OS X and others
+// do), and a Windows link or junction sets the reparse-point attribute.
 bool isLink(zip_t *z, zip_uint64_t i)
 {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
     if (Z().file_get_external_attributes(z, i, 0, &opsys, &attributes) != 0)
         return false;
-    if (opsys == ZIP_OPSYS_UNIX)
-        return S_ISLNK(attributes >> 16);
-    constexpr zip_uint32_t kReparsePoint = 0x400;  // a Windows link or junction
-    return opsys == ZIP_OPSYS_DOS && (attributes & kReparsePoint);
+    constexpr zip_uint32_t kReparsePoint = 0x400;
+    return S_ISLNK(attributes >> 16) || (attributes & kReparsePoint);
 }
 
 qint64 limitFor(const QString &path)
@@ -89,6 +90,9 @@ std::optional<QString> placeInSet(const QString &name, const QString &prefix, Se
     if (!name.startsWith(prefix))
         return *why = refused(QStringLiteral("세트 폴더 밖의 항목이 있습니다: %1").arg(name)), std::nullopt;
     const QString inner = name.mid(prefix.size());
+    if (QFile::encodeName(inner.section(QLatin1Char('/'), -1)).size() > NAME_MAX)
+        return *why = refused(QStringLiteral("이름이 너무 길어 파일로 만들 수 없는 항목이 있습니다: %1").arg(name)),
+               std::nullopt;
     if (inner.isEmpty() || inner == kPictureFolder || isSetFilePath(inner))
         return inner;
     return *why = refused(QStringLiteral("세트에 들어갈 수 없는 항목이 있습니다: %1\n"
@@ -276,6 +280,10 @@ SetOutcome importSet(const QString &zipPath, QuizSets &sets, const IsPicture &is
 
     const QString folderName = prefix.isEmpty() ? QFileInfo(zipPath).completeBaseName() : prefix.chopped(1);
     const QString name = sets.freeName(folderName);
+    if (name.isEmpty())
+        return SetOutcome::failure(QStringLiteral("'%1'(으)로 시작하는 이름의 세트가 너무 많아 가져오지 못했습니다.\n"
+                                                  "안 쓰는 세트를 지우거나 이름을 바꾼 뒤 다시 가져오세요.")
+                                       .arg(folderName));
     const SetOutcome added = sets.addSet(name, files);
     if (added.ok && newName)
         *newName = name;

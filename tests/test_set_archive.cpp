@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Kind { File, Folder, Link, Encrypted };
+enum class Kind { File, Folder, Link, MacLink, Encrypted };
 
 struct Entry {
     QByteArray name;  // raw bytes, as stored in the archive
@@ -34,8 +34,9 @@ bool makeZip(const QString &path, const QList<Entry> &entries)
         zip_source_t *src = zip_source_buffer(z, e.bytes.constData(), zip_uint64_t(e.bytes.size()), 0);
         const zip_int64_t i = zip_file_add(z, e.name.constData(), src, ZIP_FL_ENC_GUESS);
         ok &= i >= 0;
-        if (i >= 0 && e.kind == Kind::Link)
-            ok &= zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX,
+        if (i >= 0 && (e.kind == Kind::Link || e.kind == Kind::MacLink))
+            ok &= zip_file_set_external_attributes(z, zip_uint64_t(i), 0,
+                                                   e.kind == Kind::Link ? ZIP_OPSYS_UNIX : ZIP_OPSYS_OS_X,
                                                    zip_uint32_t(S_IFLNK | 0777) << 16) == 0;
         if (i >= 0 && e.kind == Kind::Encrypted)
             ok &= zip_file_set_encryption(z, zip_uint64_t(i), ZIP_EM_AES_256, "secret") == 0;
@@ -65,6 +66,8 @@ class TestSetArchive : public QObject {
     Q_OBJECT
 private slots:
     void roundTrip();
+    void namesComeBackWhole_data();
+    void namesComeBackWhole();
     void topLevelFilesAndWindowsNames();
     void hostileArchives_data();
     void hostileArchives();
@@ -102,6 +105,36 @@ void TestSetArchive::roundTrip()
     QCOMPARE(readSetFiles(other.sets.folderOf(imported)), f.defaults);
 }
 
+void TestSetArchive::namesComeBackWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("again");  // the name of the second import
+    const QString forty = QString(20, QChar(0xAC00)) + QStringLiteral("나다라마바사아자차카타파하거너더러머버서");
+    QTest::newRow("forty letters") << forty << forty.left(36) + QStringLiteral(" (2)");
+    const QString emoji = QString(34, QChar(0xAC00)) + QString::fromUtf8("😀");
+    QTest::newRow("an emoji at the 35th letter") << emoji << emoji + QStringLiteral(" (2)");
+}
+
+// Exported, then imported twice into another data folder.
+void TestSetArchive::namesComeBackWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, again);
+    SetFixture f;
+    QVERIFY(f.sets.create(kDefaultSetName, name).ok);
+    const QString zip = f.root.path() + QStringLiteral("/set.zip");
+    QVERIFY(exportSet(f.sets.folderOf(name), name, zip, isReadablePicture).ok);
+    SetFixture other;
+    for (const QString &expected : {name, again}) {
+        QString imported;
+        const SetOutcome in = importSet(zip, other.sets, isReadablePicture, &imported);
+        QVERIFY2(in.ok, qPrintable(in.message));
+        QCOMPARE(imported, expected);
+        QVERIFY(other.sets.names().contains(expected));  // the list shows it as it is on disk
+        QCOMPARE(readSetFiles(other.sets.folderOf(expected)), f.defaults);
+    }
+}
+
 void TestSetArchive::topLevelFilesAndWindowsNames()
 {
     // Files zipped without their folder, the picture's name in the Korean
@@ -134,6 +167,11 @@ void TestSetArchive::hostileArchives_data()
     QTest::newRow("link as the quiz file")
         << QList<Entry>{{"세트/Quiz.qdf", "/etc/passwd", Kind::Link}, file("세트/BIP.QDF", kPictures)}
         << QStringLiteral("링크");
+    QTest::newRow("link made on a Mac") << setWith({{"세트/img/2.png", png, Kind::MacLink}})
+                                        << QStringLiteral("링크");
+    QTest::newRow("a picture name too long for a file")
+        << setWith({file(qPrintable(QStringLiteral("세트/img/%1.jpg").arg(QString(300, QLatin1Char('a')))), png)})
+        << QStringLiteral("이름이 너무 길어");
     QTest::newRow("encrypted") << setWith({{"세트/img/2.jpg", png, Kind::Encrypted}}) << QStringLiteral("암호");
     QTest::newRow("a program") << setWith({file("세트/run.sh", "#!/bin/sh\n")}) << QStringLiteral("들어갈 수 없는");
     QTest::newRow("a folder in img") << setWith({file("세트/img/more/2.png", png)}) << QStringLiteral("들어갈 수 없는");
