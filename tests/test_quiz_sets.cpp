@@ -5,9 +5,6 @@
 #include "data/quiz_sets.h"
 #include "tests/set_fixture.h"
 
-#include "data/data_folder.h"
-
-#include <QProcess>
 #include <QSettings>
 
 #include <csignal>
@@ -59,29 +56,6 @@ private slots:
     void setAnotherCopyHoldsStays();
 };
 
-namespace {
-
-// Another copy of the program, this test program started with arguments.
-struct OtherCopy {
-    QProcess process;
-    QByteArray said;  // its first line
-    OtherCopy(const QString &mode, const QString &folder)
-    {
-        process.start(QCoreApplication::applicationFilePath(), {mode, folder});
-        if (process.waitForReadyRead(30000))
-            said = process.readLine().trimmed();
-    }
-    ~OtherCopy() { end(); }
-    void end()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.kill();
-        process.waitForFinished(30000);
-    }
-};
-
-}  // namespace
 
 void TestQuizSets::makeRenameDelete()
 {
@@ -431,13 +405,7 @@ int main(int argc, char **argv)
         QuizSets(QFile::decodeName(argv[2])).addSet(QStringLiteral("가져온 세트"), f.defaults);
         return 1;  // not reached
     }
-    if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0) {
-        const bool owned = claimDataFolder(QFile::decodeName(argv[2])) == FolderClaim::Owned;
-        std::printf("%s\n", owned ? "owned" : "refused");
-        std::fflush(stdout);
-        for (;;)
-            ::pause();
-    }
+    holdLockIfAsked(argc, argv);
     TestQuizSets t;
     return QTest::qExec(&t, argc, argv);
 }
