@@ -2,15 +2,21 @@
 
 #include "data/cp949.h"
 #include "data/datafiles.h"
+#include "data/set_staging.h"
 #include "data/zip_api.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -121,6 +127,31 @@ std::optional<QByteArray> readEntry(zip_t *z, zip_uint64_t i, qint64 limit)
     }
 }
 
+// The archive is written as ".NAME.zip.domisol-PID" beside NAME.zip (libzip's
+// own temporary adds ".XXXXXX"), then renamed over it. What an export cut
+// short left there is removed by the next export into that folder, unless the
+// copy that wrote it still runs.
+QString exportTemporary(const QString &zipPath)
+{
+    const QFileInfo target(zipPath);
+    return target.absolutePath() + QStringLiteral("/.%1.domisol-%2").arg(target.fileName()).arg(::getpid());
+}
+
+void removeAbandonedExports(const QString &folder)
+{
+    static const QRegularExpression ours(QStringLiteral("^\\..+\\.domisol-([0-9]+)(\\.[A-Za-z0-9]{6})?$"));
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const auto match = ours.match(name);
+        if (!match.hasMatch())
+            continue;
+        const pid_t pid = match.captured(1).toInt();
+        const bool running = pid > 0 && pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+        if (!running)
+            QFile::remove(dir.filePath(name));
+    }
+}
+
 }  // namespace
 
 SetOutcome checkSetFiles(const QList<SetFile> &files, const IsPicture &isPicture)
@@ -178,8 +209,10 @@ SetOutcome exportSet(const QString &setFolder, const QString &setName, const QSt
     if (!fits.ok)
         return failed(fits.message.section(QLatin1String("\n\n"), 1));
 
+    removeAbandonedExports(QFileInfo(zipPath).absolutePath());
+    const QString temporary = exportTemporary(zipPath);
     int error = 0;
-    ZipPtr z(Z().open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    ZipPtr z(Z().open(QFile::encodeName(temporary).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
     if (!z)
         return failed(QStringLiteral("파일을 만들 수 없습니다: %1").arg(zipPath));
     const QString top = setName + QLatin1Char('/');
@@ -196,11 +229,22 @@ SetOutcome exportSet(const QString &setFolder, const QString &setName, const QSt
             return failed(QString::fromUtf8(Z().strerror(z.get())));
         }
     }
-    // libzip writes a temporary file beside zipPath and renames it at the close.
-    if (Z().close(z.get()) != 0)
-        return failed(QStringLiteral("파일을 쓰지 못했습니다: %1\n(%2)")
-                          .arg(zipPath, QString::fromUtf8(Z().strerror(z.get()))));
+    // libzip writes a temporary of its own beside ours and renames it at the close.
+    if (Z().close(z.get()) != 0) {
+        const QString why = QString::fromUtf8(Z().strerror(z.get()));
+        QFile::remove(temporary);
+        return failed(QStringLiteral("파일을 쓰지 못했습니다: %1\n(%2)").arg(zipPath, why));
+    }
     (void)z.release();
+    // The old archive's permissions, then on disk before it takes the name.
+    if (QFileInfo::exists(zipPath))
+        QFile::setPermissions(temporary, QFile::permissions(zipPath));
+    if (!syncPath(temporary) || ::rename(QFile::encodeName(temporary).constData(),
+                                         QFile::encodeName(zipPath).constData()) != 0) {
+        QFile::remove(temporary);
+        return failed(QStringLiteral("파일을 쓰지 못했습니다: %1").arg(zipPath));
+    }
+    syncPath(QFileInfo(zipPath).absolutePath());
     return {};
 }
 

@@ -5,6 +5,10 @@
 #include "tests/set_fixture.h"
 #include "widgets/picture_files.h"
 
+#include <QRandomGenerator>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -72,6 +76,7 @@ private slots:
     void hostileArchives_data();
     void hostileArchives();
     void exportFailureWritesNothing();
+    void exportCutShort();
 };
 
 void TestSetArchive::roundTrip()
@@ -239,5 +244,55 @@ void TestSetArchive::exportFailureWritesNothing()
     QCOMPARE(listing(f.root.path()), withText);
 }
 
-QTEST_MAIN(TestSetArchive)
+// An export killed while it writes (here by the file-size limit, SIGXFSZ):
+// the old archive stays, and the next export leaves nothing but the new one.
+void TestSetArchive::exportCutShort()
+{
+    SetFixture f;
+    const QString zip = f.root.path() + QStringLiteral("/out/세트.zip");
+    QVERIFY(QDir().mkpath(f.root.path() + QStringLiteral("/out")));
+    QVERIFY(exportSet(f.data, kDefaultSetName, zip, isReadablePicture).ok);
+    const QByteArray old = readAll(zip);
+
+    // Noise does not pack: the archive outgrows the limit.
+    QImage noise(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRandomGenerator::global()->generate());
+    QVERIFY(noise.save(f.data + QStringLiteral("img/noise.png")));
+    QProcess cut;
+    cut.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--export-past-limit"), f.data, zip});
+    QVERIFY(cut.waitForFinished(60000));
+    QCOMPARE(cut.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(readAll(zip), old);
+    const QDir out(f.root.path() + QStringLiteral("/out"));
+    const QStringList left = out.entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 2);
+    QVERIFY2(left.at(0).startsWith(QStringLiteral(".세트.zip.domisol-")), qPrintable(left.join(QLatin1Char(' '))));
+
+    QVERIFY(exportSet(f.data, kDefaultSetName, zip, isReadablePicture).ok);
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("세트.zip")});
+    SetFixture other;
+    QString name;
+    QVERIFY(importSet(zip, other.sets, isReadablePicture, &name).ok);
+    QCOMPARE(readAll(other.sets.folderOf(name) + QStringLiteral("img/noise.png")), readAll(f.data + QStringLiteral("img/noise.png")));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--export-past-limit") == 0) {
+        // Killed by the kernel at the first byte past 64 KiB, without a core.
+        const rlimit size{64 << 10, 64 << 10}, core{0, 0};
+        setrlimit(RLIMIT_FSIZE, &size);
+        setrlimit(RLIMIT_CORE, &core);
+        std::signal(SIGXFSZ, SIG_DFL);
+        exportSet(QFile::decodeName(argv[2]), kDefaultSetName, QFile::decodeName(argv[3]), isReadablePicture);
+        return 0;
+    }
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSetArchive t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_set_archive.moc"
