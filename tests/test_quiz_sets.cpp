@@ -54,6 +54,7 @@ private slots:
     void startLeavesAnotherCopysImport();
     void setAnotherCopyHoldsStays_data();
     void setAnotherCopyHoldsStays();
+    void ownSetKeepsItsLock();
 };
 
 
@@ -394,6 +395,26 @@ void TestQuizSets::setAnotherCopyHoldsStays()
     // No lock of this copy is left in a renamed set.
     if (!remove)
         QVERIFY(!QFileInfo::exists(f.sets.folderOf(QStringLiteral("과학")) + kLockFileName));
+}
+
+// This copy has 수업 open: renamed, the set stays this copy's under its new
+// name (another copy is refused it); deleted, no lock of it is left.
+void TestQuizSets::ownSetKeepsItsLock()
+{
+    SetFixture f;
+    QVERIFY(f.sets.create(kDefaultSetName, QStringLiteral("수업")).ok);
+    QCOMPARE(claimDataFolder(f.sets.folderOf(QStringLiteral("수업"))), FolderClaim::Owned);
+    QVERIFY(f.sets.rename(QStringLiteral("수업"), QStringLiteral("과학")).ok);
+    const QString folder = f.sets.folderOf(QStringLiteral("과학"));
+    QCOMPARE(claimOf(folder), FolderClaim::Owned);
+    {
+        OtherCopy b(QStringLiteral("--hold-lock"), folder);
+        QCOMPARE(b.said, QByteArray("refused"));
+    }
+    QVERIFY(f.sets.remove(QStringLiteral("과학")).ok);
+    QCOMPARE(claimOf(folder), std::nullopt);
+    QCOMPARE(QDir(f.data + kSetsFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 int main(int argc, char **argv)
