@@ -54,6 +54,36 @@ void releaseDataFolder(const QString &folder)
     claims().erase(key(folder));
 }
 
+std::optional<FolderClaim> claimOf(const QString &folder)
+{
+    const auto found = claims().find(key(folder));
+    if (found == claims().end())
+        return std::nullopt;
+    return found->second.answer;
+}
+
+FolderChange::FolderChange(const QString &folder) : m_folder(folder)
+{
+    if (const auto claimed = claimOf(folder)) {
+        m_allowed = *claimed != FolderClaim::OtherCopy;
+        return;
+    }
+    m_lock = std::make_unique<QLockFile>(key(folder) + kLockFileName);
+    m_lock->setStaleLockTime(0);
+    m_allowed = m_lock->tryLock(0) || m_lock->error() != QLockFile::LockFailedError;
+}
+
+FolderChange::~FolderChange() = default;
+
+bool FolderChange::release()
+{
+    m_lock.reset();
+    if (claimOf(m_folder) != FolderClaim::Owned)
+        return false;
+    releaseDataFolder(m_folder);
+    return true;
+}
+
 int removeStaleTemporaries(const QString &folder)
 {
     int removed = 0;

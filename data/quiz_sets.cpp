@@ -1,12 +1,15 @@
 #include "data/quiz_sets.h"
 
 #include "core/paths.h"
+#include "data/data_folder.h"
 #include "data/datafiles.h"
+#include "data/set_staging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QHash>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <functional>
@@ -32,28 +35,106 @@ bool isPlainFolder(const QString &path)
     return info.isDir() && !info.isSymLink();
 }
 
-// Makes a new set folder in a hidden temporary folder beside the sets, filled
-// by fill, then renamed to its name: a failure anywhere leaves nothing behind.
+bool isUnfitCharacter(QChar c)
+{
+    return kForbidden.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+// Characters as the teacher counts them: code points, a pair of surrogates being one.
+int codePointCount(const QString &text)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++n)
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    return n;
+}
+
+// name cut to at most `limit` code points, never inside a grapheme, then
+// without trailing blanks and dots.
+QString fitName(const QString &name, int limit)
+{
+    QString cut;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
+        if (codePointCount(name.left(end)) > limit)
+            break;
+        cut = name.left(end);
+    }
+    for (;;) {
+        cut = cut.trimmed();
+        if (!cut.endsWith(QLatin1Char('.')))
+            return cut;
+        cut.chop(1);
+    }
+}
+
+// One spelling of a name for comparing: composed Hangul, any capitals.
+QString nameKey(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+bool sameSetName(const QString &a, const QString &b)
+{
+    return nameKey(a) == nameKey(b);
+}
+
+// The names taken, by their keys.
+using TakenNames = QHash<QString, QString>;
+
+TakenNames takenNames(const QStringList &names)
+{
+    TakenNames taken;
+    for (const QString &n : names)
+        taken.insert(nameKey(n), n);
+    return taken;
+}
+
+std::optional<QString> nameProblem(const QString &raw, const TakenNames &taken)
+{
+    const QString name = tidySetName(raw);
+    if (name.isEmpty())
+        return QStringLiteral("세트 이름을 써 주세요.");
+    if (!QStringView(name).isValidUtf16())
+        return QStringLiteral("세트 이름에 글자로 읽을 수 없는 부분이 있습니다. 이름을 다시 써 주세요.");
+    if (codePointCount(name) > kMaxSetNameLength)
+        return QStringLiteral("세트 이름은 %1글자까지 쓸 수 있습니다.").arg(kMaxSetNameLength);
+    for (const QChar c : name)
+        if (isUnfitCharacter(c))
+            return QStringLiteral("세트 이름에는 다음 글자를 쓸 수 없습니다:\n/ \\ : * ? \" < > |");
+    if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')))
+        return QStringLiteral("세트 이름은 마침표(.)로 시작하거나 끝날 수 없습니다.");
+    if (isReservedDeviceName(name))
+        return QStringLiteral("'%1'은(는) 폴더 이름으로 쓸 수 없습니다.").arg(name);
+    // Sets travel to other computers, where names may not tell capitals apart;
+    // another tool may have made a folder in decomposed Hangul.
+    if (const auto t = taken.constFind(nameKey(name)); t != taken.cend())
+        return QStringLiteral("'%1' 세트가 이미 있습니다. 다른 이름을 써 주세요.").arg(*t);
+    return std::nullopt;
+}
+
+// Makes a new set folder in a hidden work folder beside the sets, filled by
+// fill, then renamed to its name: a failure anywhere leaves nothing behind.
 SetOutcome stageSet(const QString &setsDir, const QString &target,
                     const std::function<SetOutcome(const QString &folder)> &fill)
 {
-    if (!QDir().mkpath(setsDir))
+    const bool hadSetsDir = QFileInfo(setsDir).isDir();
+    if (!hadSetsDir && !QDir().mkpath(setsDir))
         return SetOutcome::failure(QStringLiteral("세트를 둘 폴더를 만들 수 없습니다:\n%1").arg(setsDir));
-    QTemporaryDir staging(setsDir + QStringLiteral(".new-XXXXXX"));  // see removeLeftovers
-    if (!staging.isValid())
-        return SetOutcome::failure(QStringLiteral("세트 폴더에 쓸 수 없습니다:\n%1").arg(setsDir));
-    const QString folder = folderWithSeparator(staging.path());
-    if (!QDir().mkdir(folder + kPictureFolder))
-        return SetOutcome::failure(QStringLiteral("세트 폴더에 쓸 수 없습니다:\n%1").arg(setsDir));
-    const SetOutcome filled = fill(folder);
-    if (!filled.ok)
-        return filled;
-    if (QFileInfo::exists(target) || !QDir().rename(staging.path(), target))
-        return SetOutcome::failure(QStringLiteral("세트 폴더를 만들 수 없습니다:\n%1").arg(target));
-    staging.setAutoRemove(false);
-    // The staging folder was private; a set folder is as open as its img/.
-    QFile::setPermissions(target, QFileInfo(target + QLatin1Char('/') + kPictureFolder).permissions());
-    return {};
+    const SetOutcome made = [&] {
+        WorkFolder staging(setsDir, kNewSetPrefix);
+        if (!staging.isValid())
+            return SetOutcome::failure(QStringLiteral("세트 폴더에 쓸 수 없습니다:\n%1").arg(setsDir));
+        const QString folder = folderWithSeparator(staging.path());
+        if (!QDir().mkdir(folder + kPictureFolder))
+            return SetOutcome::failure(QStringLiteral("세트 폴더에 쓸 수 없습니다:\n%1").arg(setsDir));
+        const SetOutcome filled = fill(folder);
+        return filled.ok ? staging.publish(target) : filled;
+    }();
+    if (!made.ok && !hadSetsDir)
+        QDir().rmdir(setsDir);  // only when empty
+    return made;
 }
 
 const SetOutcome kWriteFailed = SetOutcome::failure(
@@ -162,44 +243,36 @@ QString QuizSets::folderOf(const QString &name) const
     return isPlainFolder(folder) ? folder + QLatin1Char('/') : QString();
 }
 
-std::optional<QString> QuizSets::nameProblem(const QString &raw) const
+std::optional<QString> QuizSets::nameProblem(const QString &name) const
 {
-    const QString name = tidySetName(raw);
-    if (name.isEmpty())
-        return QStringLiteral("세트 이름을 써 주세요.");
-    if (name.size() > kMaxSetNameLength)
-        return QStringLiteral("세트 이름은 %1글자까지 쓸 수 있습니다.").arg(kMaxSetNameLength);
-    for (const QChar c : name)
-        if (kForbidden.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("세트 이름에는 다음 글자를 쓸 수 없습니다:\n/ \\ : * ? \" < > |");
-    if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')))
-        return QStringLiteral("세트 이름은 마침표(.)로 시작하거나 끝날 수 없습니다.");
-    if (isReservedDeviceName(name))
-        return QStringLiteral("'%1'은(는) 폴더 이름으로 쓸 수 없습니다.").arg(name);
-    // Sets travel to other computers, where names may not tell capitals apart.
-    for (const QString &taken : names())
-        if (taken.compare(name, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("'%1' 세트가 이미 있습니다. 다른 이름을 써 주세요.").arg(taken);
-    return std::nullopt;
+    return ::nameProblem(name, takenNames(names()));
 }
 
 QString QuizSets::freeName(const QString &wanted) const
 {
     QString base = tidySetName(wanted);
-    for (QChar &c : base)
-        if (kForbidden.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char('_');
+    for (qsizetype i = 0; i < base.size(); ++i) {
+        const QChar c = base.at(i);
+        if (c.isHighSurrogate() && i + 1 < base.size() && base.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate() || isUnfitCharacter(c))
+            base[i] = QLatin1Char('_');
+    }
     while (base.startsWith(QLatin1Char('.')))
         base.remove(0, 1);
-    base = base.left(kMaxSetNameLength - 5).trimmed();
-    while (base.endsWith(QLatin1Char('.')))
-        base.chop(1);
+    base = fitName(base, kMaxSetNameLength);
     if (base.isEmpty() || isReservedDeviceName(base))
         base = QStringLiteral("가져온 세트");
-    QString name = base;
-    for (int n = 2; nameProblem(name).has_value(); ++n)
-        name = QStringLiteral("%1 (%2)").arg(base).arg(n);
-    return name;
+    const TakenNames taken = takenNames(names());
+    if (!::nameProblem(base, taken))
+        return base;
+    for (int n = 2; n <= kMaxSetNumber; ++n) {
+        const QString number = QStringLiteral(" (%1)").arg(n);
+        const QString name = fitName(base, kMaxSetNameLength - int(number.size())) + number;
+        if (!::nameProblem(name, taken))
+            return name;
+    }
+    return {};
 }
 
 SetOutcome QuizSets::create(const QString &source, const QString &rawName)
@@ -226,13 +299,21 @@ SetOutcome QuizSets::rename(const QString &from, const QString &rawTo)
     const QString folder = folderOf(from);
     if (folder.isEmpty())
         return SetOutcome::failure(QStringLiteral("'%1' 세트를 찾을 수 없습니다.").arg(from));
-    if (to.compare(from, Qt::CaseInsensitive) != 0) {
+    if (!sameSetName(to, from)) {
         if (const auto problem = nameProblem(to))
             return SetOutcome::failure(*problem);
     } else if (to == from) {
         return {};
     }
-    if (!QDir().rename(setsDir() + from, setsDir() + to))
+    FolderChange change(folder);
+    if (!change.allowed())
+        return SetOutcome::failure(
+            QStringLiteral("다른 도미솔게임 창이 '%1' 세트를 열고 있어 이름을 바꿀 수 없습니다.").arg(from));
+    const bool inUse = change.release();
+    const bool renamed = QDir().rename(setsDir() + from, setsDir() + to);
+    if (inUse)  // this copy goes on holding the set it has open
+        claimDataFolder(renamed ? setsDir() + to : folder);
+    if (!renamed)
         return SetOutcome::failure(QStringLiteral("세트의 이름을 바꾸지 못했습니다."));
     return {};
 }
@@ -241,23 +322,27 @@ SetOutcome QuizSets::remove(const QString &name)
 {
     if (name == kDefaultSetName)
         return SetOutcome::failure(QStringLiteral("기본 세트는 지울 수 없습니다."));
-    if (folderOf(name).isEmpty())
+    const QString folder = folderOf(name);
+    if (folder.isEmpty())
         return SetOutcome::failure(QStringLiteral("'%1' 세트를 찾을 수 없습니다.").arg(name));
+    FolderChange change(folder);
+    if (!change.allowed())
+        return SetOutcome::failure(
+            QStringLiteral("다른 도미솔게임 창이 '%1' 세트를 열고 있어 지울 수 없습니다.").arg(name));
     // Out of sight first, so a deletion cut short leaves no half set in the list.
-    QTemporaryDir trash(setsDir() + QStringLiteral(".old-XXXXXX"));
-    const QString gone = trash.path() + QStringLiteral("/set");
-    if (!trash.isValid() || !QDir().rename(setsDir() + name, gone))
+    WorkFolder trash(setsDir(), kOldSetPrefix);
+    const bool inUse = change.release();
+    if (!trash.isValid() || !QDir().rename(setsDir() + name, trash.path() + QStringLiteral("/set"))) {
+        if (inUse)
+            claimDataFolder(folder);
         return SetOutcome::failure(QStringLiteral("'%1' 세트를 지우지 못했습니다.").arg(name));
-    trash.remove();
+    }
     return {};
 }
 
 void QuizSets::removeLeftovers() const
 {
-    const QStringList patterns{QStringLiteral(".new-*"), QStringLiteral(".old-*")};
-    const QFileInfoList left = QDir(setsDir()).entryInfoList(patterns, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &d : left)
-        QDir(d.filePath()).removeRecursively();
+    removeAbandonedWork(setsDir());
 }
 
 SetOutcome QuizSets::addSet(const QString &rawName, const QList<SetFile> &files)
@@ -272,7 +357,7 @@ SetOutcome QuizSets::addSet(const QString &rawName, const QList<SetFile> &files)
         for (const SetFile &f : files) {
             QFile out(folder + f.first);
             if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
-                || out.write(f.second) != f.second.size() || !out.flush())
+                || out.write(f.second) != f.second.size() || !out.flush() || out.size() != f.second.size())
                 return kWriteFailed;
         }
         return SetOutcome{};

@@ -17,7 +17,8 @@
 
 inline const QString kDefaultSetName = QStringLiteral("기본 세트");
 inline const QString kSetsFolder = QStringLiteral("sets/");
-inline constexpr int kMaxSetNameLength = 40;
+inline constexpr int kMaxSetNameLength = 40;  // characters (code points)
+inline constexpr int kMaxSetNumber = 999;     // "NAME (999)", the last numbered name
 
 // What an operation on sets did: ok, or why not in Korean for the teacher.
 struct SetOutcome {
@@ -61,7 +62,9 @@ public:
 
     // Why name cannot be a new set's name (Korean), or nothing when it can.
     std::optional<QString> nameProblem(const QString &name) const;
-    // A free name from wanted: made fit for a folder, then "wanted (2)"...
+    // A free name from wanted: made fit for a folder, then "wanted (2)"... up
+    // to kMaxSetNumber, shortened to make room for the number; empty when
+    // every one is taken.
     QString freeName(const QString &wanted) const;
 
     // A new set `name`, a copy of set `source`.
@@ -72,7 +75,8 @@ public:
     // A new set `name` holding exactly files; all or nothing.
     SetOutcome addSet(const QString &name, const QList<SetFile> &files);
     // Removes what a run cut short left in the sets folder: half-made sets
-    // (".new-*") and sets on their way out (".old-*").
+    // (".new-*") and sets on their way out (".old-*"), but none that a
+    // running copy is still making or deleting (set_staging.h).
     void removeLeftovers() const;
 
 private:

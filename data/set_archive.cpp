@@ -2,14 +2,21 @@
 
 #include "data/cp949.h"
 #include "data/datafiles.h"
+#include "data/set_staging.h"
 #include "data/zip_api.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <climits>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -48,16 +55,16 @@ QString entryName(const char *raw)
     return utf8.hasError() ? decodeCp949(bytes) : name;
 }
 
+// Any system may record a Unix mode in the upper half (Unix, OS X and others
+// do), and a Windows link or junction sets the reparse-point attribute.
 bool isLink(zip_t *z, zip_uint64_t i)
 {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
     if (Z().file_get_external_attributes(z, i, 0, &opsys, &attributes) != 0)
         return false;
-    if (opsys == ZIP_OPSYS_UNIX)
-        return S_ISLNK(attributes >> 16);
-    constexpr zip_uint32_t kReparsePoint = 0x400;  // a Windows link or junction
-    return opsys == ZIP_OPSYS_DOS && (attributes & kReparsePoint);
+    constexpr zip_uint32_t kReparsePoint = 0x400;
+    return S_ISLNK(attributes >> 16) || (attributes & kReparsePoint);
 }
 
 qint64 limitFor(const QString &path)
@@ -89,6 +96,9 @@ std::optional<QString> placeInSet(const QString &name, const QString &prefix, Se
     if (!name.startsWith(prefix))
         return *why = refused(QStringLiteral("세트 폴더 밖의 항목이 있습니다: %1").arg(name)), std::nullopt;
     const QString inner = name.mid(prefix.size());
+    if (QFile::encodeName(inner.section(QLatin1Char('/'), -1)).size() > NAME_MAX)
+        return *why = refused(QStringLiteral("이름이 너무 길어 파일로 만들 수 없는 항목이 있습니다: %1").arg(name)),
+               std::nullopt;
     if (inner.isEmpty() || inner == kPictureFolder || isSetFilePath(inner))
         return inner;
     return *why = refused(QStringLiteral("세트에 들어갈 수 없는 항목이 있습니다: %1\n"
@@ -114,6 +124,31 @@ std::optional<QByteArray> readEntry(zip_t *z, zip_uint64_t i, qint64 limit)
         if (bytes.size() + n > limit)
             return std::nullopt;
         bytes.append(chunk, qsizetype(n));
+    }
+}
+
+// The archive is written as ".NAME.zip.domisol-PID" beside NAME.zip (libzip's
+// own temporary adds ".XXXXXX"), then renamed over it. What an export cut
+// short left there is removed by the next export into that folder, unless the
+// copy that wrote it still runs.
+QString exportTemporary(const QString &zipPath)
+{
+    const QFileInfo target(zipPath);
+    return target.absolutePath() + QStringLiteral("/.%1.domisol-%2").arg(target.fileName()).arg(::getpid());
+}
+
+void removeAbandonedExports(const QString &folder)
+{
+    static const QRegularExpression ours(QStringLiteral("^\\..+\\.domisol-([0-9]+)(\\.[A-Za-z0-9]{6})?$"));
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const auto match = ours.match(name);
+        if (!match.hasMatch())
+            continue;
+        const pid_t pid = match.captured(1).toInt();
+        const bool running = pid > 0 && pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+        if (!running)
+            QFile::remove(dir.filePath(name));
     }
 }
 
@@ -174,8 +209,10 @@ SetOutcome exportSet(const QString &setFolder, const QString &setName, const QSt
     if (!fits.ok)
         return failed(fits.message.section(QLatin1String("\n\n"), 1));
 
+    removeAbandonedExports(QFileInfo(zipPath).absolutePath());
+    const QString temporary = exportTemporary(zipPath);
     int error = 0;
-    ZipPtr z(Z().open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+    ZipPtr z(Z().open(QFile::encodeName(temporary).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
     if (!z)
         return failed(QStringLiteral("파일을 만들 수 없습니다: %1").arg(zipPath));
     const QString top = setName + QLatin1Char('/');
@@ -192,11 +229,22 @@ SetOutcome exportSet(const QString &setFolder, const QString &setName, const QSt
             return failed(QString::fromUtf8(Z().strerror(z.get())));
         }
     }
-    // libzip writes a temporary file beside zipPath and renames it at the close.
-    if (Z().close(z.get()) != 0)
-        return failed(QStringLiteral("파일을 쓰지 못했습니다: %1\n(%2)")
-                          .arg(zipPath, QString::fromUtf8(Z().strerror(z.get()))));
+    // libzip writes a temporary of its own beside ours and renames it at the close.
+    if (Z().close(z.get()) != 0) {
+        const QString why = QString::fromUtf8(Z().strerror(z.get()));
+        QFile::remove(temporary);
+        return failed(QStringLiteral("파일을 쓰지 못했습니다: %1\n(%2)").arg(zipPath, why));
+    }
     (void)z.release();
+    // The old archive's permissions, then on disk before it takes the name.
+    if (QFileInfo::exists(zipPath))
+        QFile::setPermissions(temporary, QFile::permissions(zipPath));
+    if (!syncPath(temporary) || ::rename(QFile::encodeName(temporary).constData(),
+                                         QFile::encodeName(zipPath).constData()) != 0) {
+        QFile::remove(temporary);
+        return failed(QStringLiteral("파일을 쓰지 못했습니다: %1").arg(zipPath));
+    }
+    syncPath(QFileInfo(zipPath).absolutePath());
     return {};
 }
 
@@ -276,6 +324,10 @@ SetOutcome importSet(const QString &zipPath, QuizSets &sets, const IsPicture &is
 
     const QString folderName = prefix.isEmpty() ? QFileInfo(zipPath).completeBaseName() : prefix.chopped(1);
     const QString name = sets.freeName(folderName);
+    if (name.isEmpty())
+        return SetOutcome::failure(QStringLiteral("'%1'(으)로 시작하는 이름의 세트가 너무 많아 가져오지 못했습니다.\n"
+                                                  "안 쓰는 세트를 지우거나 이름을 바꾼 뒤 다시 가져오세요.")
+                                       .arg(folderName));
     const SetOutcome added = sets.addSet(name, files);
     if (added.ok && newName)
         *newName = name;

@@ -26,7 +26,10 @@ inline constexpr qint64 kMaxPictureBytes = 16 << 20;   // a 2048 x 2048 bitmap i
 inline constexpr qint64 kMaxSetBytes = 200 << 20;
 
 // Writes the set in setFolder as zipPath, its folder named setName. Files of
-// img/ that are not pictures are left out. The zip is replaced whole or not at all.
+// img/ that are not pictures are left out. The zip is replaced whole or not at
+// all: written beside it as ".NAME.zip.domisol-PID", synced, then renamed; an
+// export cut short leaves that file, which the next export into the folder
+// removes once its copy is gone.
 SetOutcome exportSet(const QString &setFolder, const QString &setName, const QString &zipPath,
                      const IsPicture &isPicture);
 

@@ -2,6 +2,7 @@
 
 #include "core/shared_state.h"
 #include "data/current_set.h"
+#include "data/data_folder.h"
 #include "data/set_archive.h"
 #include "screens/splash.h"
 #include "widgets/artwork.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
@@ -29,6 +31,7 @@ QString documentsFolder()
 }
 
 const QString kZipFilter = QStringLiteral("도미솔게임 퀴즈 세트 (*.zip)");
+constexpr int kNoteHeight = 56;  // the read-only note, at the foot of the list
 
 }  // namespace
 
@@ -103,6 +106,26 @@ void SetPanel::makeList()
                                          "QListWidget::item:selected { background: #FF981F; color: white; }"));
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { act(Choose); });
     m_list->show();
+    m_note = new QLabel(this);
+    m_note->setWordWrap(true);
+    m_note->setFont(boardFont(layout::kPlainFace, 11, true));
+    m_note->setStyleSheet(QStringLiteral("QLabel { background: #FFF4D6; color: #7A3E08; padding: 4px; }"));
+    const QRect list = toQRect(sp::SetList);
+    m_note->setGeometry(list.x(), list.bottom() + 1 - kNoteHeight, list.width(), kNoteHeight);
+    m_note->hide();
+}
+
+bool SetPanel::readOnly() const
+{
+    return claimOf(m_s.Set_Dir) == FolderClaim::OtherCopy;
+}
+
+QString SetPanel::readOnlyText() const
+{
+    return QStringLiteral("다른 도미솔게임 창이 '%1' 세트를 열고 있어 이 창은 읽기 전용입니다. "
+                          "세트를 골라 게임하거나 내보낼 수만 있고, 만들기, 이름 바꾸기, 지우기, 가져오기는 "
+                          "먼저 연 창에서 하세요.")
+        .arg(m_s.Set_Name);
 }
 
 void SetPanel::open()
@@ -132,12 +155,28 @@ void SetPanel::refill(const QString &select)
     }
     if (!m_list->currentItem() && m_list->count() > 0)
         m_list->setCurrentRow(0);
+    const bool note = readOnly();
+    m_note->setText(note ? QStringLiteral("이 창은 읽기 전용입니다: 다른 창이 지금 세트를 열고 있습니다. "
+                                          "고르기와 내보내기만 할 수 있습니다.")
+                         : QString());
+    m_note->setVisible(note);
+    QRect list = toQRect(sp::SetList);
+    if (note)
+        list.setHeight(list.height() - kNoteHeight);
+    m_list->setGeometry(list);
 }
 
 void SetPanel::use(const QString &name)
 {
+    const QString before = m_s.Set_Dir;
     if (!useSet(m_s, m_sets, name))
         return;
+    // This copy holds the set it has open, and only that one.
+    if (m_s.Set_Dir != before) {
+        releaseDataFolder(before);
+        if (claimDataFolder(m_s.Set_Dir) == FolderClaim::OtherCopy)
+            m_dialogs.tell(this, readOnlyText(), false);
+    }
     if (m_remember)
         m_remember(m_s.Set_Name);
     emit setChanged();
@@ -145,6 +184,10 @@ void SetPanel::use(const QString &name)
 
 void SetPanel::act(Action a)
 {
+    if ((a == New || a == Rename || a == Delete || a == Import) && readOnly()) {
+        m_dialogs.tell(this, readOnlyText(), true);
+        return;
+    }
     switch (a) {
     case Choose:
         if (!selected().isEmpty()) {

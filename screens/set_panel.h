@@ -15,6 +15,7 @@
 
 class ClickArea;
 class frmSplash;
+class QLabel;
 class QListWidget;
 class QuizSets;
 struct Shared;
@@ -43,6 +44,10 @@ public:
     ClickArea *button(Action a) const { return m_buttons[a]; }
     QListWidget *list() const { return m_list; }  // null before the first opening
     QString selected() const;
+    // Another running copy holds the set in use: this copy changes no set
+    // (new, rename, delete and import are refused); it may choose and export.
+    bool readOnly() const;
+    QLabel *note() const { return m_note; }  // says why, while read-only
 
 public slots:
     void act(Action a);
@@ -62,12 +67,14 @@ private:
     void deleteSet();
     void exportSet();
     void importSet();
+    QString readOnlyText() const;
 
     Shared &m_s;
     QuizSets &m_sets;
     std::function<void(const QString &)> m_remember;
     Dialogs m_dialogs;
     QListWidget *m_list = nullptr;  // made at the first opening
+    QLabel *m_note = nullptr;
     std::array<ClickArea *, layout::splash::kSetButtonCount> m_buttons{};
 };
 

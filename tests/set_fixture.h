@@ -3,6 +3,7 @@
 // that an operation wrote nothing.
 #pragma once
 
+#include "data/data_folder.h"
 #include "data/datafiles.h"
 #include "data/quiz_sets.h"
 #include "tests/file_io.h"
@@ -11,8 +12,12 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 // A small picture file of the given format ("BMP", "JPG", "PNG").
 inline QByteArray pictureBytes(const char *format, QColor colour = Qt::darkCyan)
@@ -70,3 +75,38 @@ struct SetFixture {
 
     SetFixture() { writeSetFiles(data, defaults); }
 };
+
+// Another running copy of the program: this test program started again with
+// mode and folder (see holdLockIfAsked). Killed when it goes.
+struct OtherCopy {
+    QProcess process;
+    QByteArray said;  // its first line
+    OtherCopy(const QString &mode, const QString &folder)
+    {
+        process.start(QCoreApplication::applicationFilePath(), {mode, folder});
+        if (process.waitForReadyRead(30000))
+            said = process.readLine().trimmed();
+    }
+    ~OtherCopy() { end(); }
+    void end()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.kill();
+        process.waitForFinished(30000);
+    }
+};
+
+// In main, before the tests: started as "--hold-lock FOLDER", this process is
+// the copy that has FOLDER open: it claims it, says "owned" or "refused" and
+// waits to be killed.
+inline void holdLockIfAsked(int argc, char **argv)
+{
+    if (argc != 3 || qstrcmp(argv[1], "--hold-lock") != 0)
+        return;
+    const bool owned = claimDataFolder(QFile::decodeName(argv[2])) == FolderClaim::Owned;
+    std::printf("%s\n", owned ? "owned" : "refused");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}

@@ -7,7 +7,31 @@
 
 #include <QSettings>
 
+#include <csignal>
+#include <cstdio>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+namespace {
+
+// In the helper process: an import stops, for good, as it makes the img/
+// folder of its hidden staging folder, and says where.
+bool stopWhileStaging = false;
+
+}  // namespace
+
+extern "C" int mkdir(const char *path, mode_t mode)
+{
+    const QString p = QFile::decodeName(path);
+    if (stopWhileStaging && p.endsWith(QLatin1String("/img")) && p.contains(QLatin1String("/.new-"))) {
+        std::printf("%s\n", path);
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+    return int(::syscall(SYS_mkdir, path, mode));
+}
 
 class TestQuizSets : public QObject {
     Q_OBJECT
@@ -19,13 +43,20 @@ private slots:
     void refusedNameWritesNothing();
     void freeNames_data();
     void freeNames();
+    void numberedNamesEnd();
+    void decomposedFolderOnDisk();
     void dataFolderChoice_data();
     void dataFolderChoice();
     void firstStartCopiesTheDefaultSet();
     void readOnlyProgramFolder();
     void lastSetOpens_data();
     void lastSetOpens();
+    void startLeavesAnotherCopysImport();
+    void setAnotherCopyHoldsStays_data();
+    void setAnotherCopyHoldsStays();
+    void ownSetKeepsItsLock();
 };
+
 
 void TestQuizSets::makeRenameDelete()
 {
@@ -79,6 +110,11 @@ void TestQuizSets::names_data()
     QTest::newRow("empty") << QString() << QStringLiteral("이름을 써 주세요");
     QTest::newRow("only blanks") << QStringLiteral("   ") << QStringLiteral("이름을 써 주세요");
     QTest::newRow("forty-one syllables") << QString(41, QChar(0xAC00)) << QStringLiteral("40글자까지");
+    // Characters are code points: an emoji is one, though two UTF-16 units.
+    QTest::newRow("forty emoji") << QString::fromUtf8("😀").repeated(40) << QString();
+    QTest::newRow("forty-one emoji") << QString::fromUtf8("😀").repeated(41) << QStringLiteral("40글자까지");
+    QTest::newRow("lone surrogate") << QStringLiteral("\xD800x") << QStringLiteral("글자로 읽을 수 없는");
+    QTest::newRow("lone low surrogate at the end") << QStringLiteral("3월\xDE00") << QStringLiteral("글자로 읽을 수 없는");
     for (const char *c : {"/", "\\", ":", "*", "?", "\"", "<", ">", "|", "\t"})
         QTest::addRow("contains %s", c) << QStringLiteral("3월%1주").arg(QString::fromLatin1(c)) << chars;
     QTest::newRow("dot") << QStringLiteral(".") << QStringLiteral("마침표");
@@ -124,24 +160,80 @@ void TestQuizSets::refusedNameWritesNothing()
 
 void TestQuizSets::freeNames_data()
 {
+    QTest::addColumn<QStringList>("taken");  // sets besides the default one
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<QString>("free");
-    QTest::newRow("free as it is") << QStringLiteral("여름 성경학교") << QStringLiteral("여름 성경학교");
-    QTest::newRow("taken: numbered") << QStringLiteral("3월") << QStringLiteral("3월 (3)");
-    QTest::newRow("the default set's") << kDefaultSetName << QStringLiteral("기본 세트 (2)");
-    QTest::newRow("unfit characters") << QStringLiteral("a:b/c") << QStringLiteral("a_b_c");
-    QTest::newRow("hidden") << QStringLiteral("..숨김") << QStringLiteral("숨김");
-    QTest::newRow("nothing left") << QStringLiteral("...") << QStringLiteral("가져온 세트");
+    const QStringList march{QStringLiteral("3월"), QStringLiteral("3월 (2)")};
+    QTest::newRow("free as it is") << march << QStringLiteral("여름 성경학교") << QStringLiteral("여름 성경학교");
+    QTest::newRow("taken: numbered") << march << QStringLiteral("3월") << QStringLiteral("3월 (3)");
+    QTest::newRow("the default set's") << march << kDefaultSetName << QStringLiteral("기본 세트 (2)");
+    QTest::newRow("unfit characters") << march << QStringLiteral("a:b/c") << QStringLiteral("a_b_c");
+    QTest::newRow("hidden") << march << QStringLiteral("..숨김") << QStringLiteral("숨김");
+    QTest::newRow("nothing left") << march << QStringLiteral("...") << QStringLiteral("가져온 세트");
+    QTest::newRow("lone surrogate") << march << QStringLiteral("3월\xD800") << QStringLiteral("3월_");
+
+    const QString forty = QString(20, QChar(0xAC00)) + QStringLiteral("나다라마바사아자차카타파하거너더러머버서");
+    QTest::newRow("forty letters kept whole") << march << forty << forty;
+    QTest::newRow("forty letters taken: cut for the number")
+        << QStringList{forty} << forty << forty.left(36) + QStringLiteral(" (2)");
+    const QString emoji = QString(34, QChar(0xAC00)) + QString::fromUtf8("😀");
+    QTest::newRow("emoji at the 35th letter kept whole") << march << emoji << emoji;
+    QTest::newRow("emoji at the 35th letter taken") << QStringList{emoji} << emoji << emoji + QStringLiteral(" (2)");
+    // A flag is two code points and one thing seen: never cut between them.
+    const QString flag = QString(35, QLatin1Char('f')) + QString::fromUtf8("🇰🇷") + QStringLiteral("abc");
+    QTest::newRow("a flag at the cut") << QStringList{flag} << flag
+                                       << QString(35, QLatin1Char('f')) + QStringLiteral(" (2)");
+    QTest::newRow("too long: cut whole") << march << QString(38, QLatin1Char('a')) + QString::fromUtf8("😀😀😀")
+                                         << QString(38, QLatin1Char('a')) + QString::fromUtf8("😀😀");
 }
 
 void TestQuizSets::freeNames()
 {
+    QFETCH(QStringList, taken);
     QFETCH(QString, wanted);
     QFETCH(QString, free);
     SetFixture f;
-    QVERIFY(f.sets.create(kDefaultSetName, QStringLiteral("3월")).ok);
-    QVERIFY(f.sets.create(kDefaultSetName, QStringLiteral("3월 (2)")).ok);
-    QCOMPARE(f.sets.freeName(wanted), free);
+    for (const QString &t : taken)
+        QVERIFY(QDir().mkpath(f.data + kSetsFolder + t + QStringLiteral("/img")));
+    const QString found = f.sets.freeName(wanted);
+    QCOMPARE(found, free);
+    QVERIFY(!f.sets.nameProblem(found));
+    QVERIFY(f.sets.create(kDefaultSetName, found).ok);
+    QCOMPARE(f.sets.names().size(), taken.size() + 2);
+}
+
+// With "B" to "B (99)" taken (B 35 letters), every further number needs a
+// shorter B; once numbers run out there is no free name, and no endless search.
+void TestQuizSets::numberedNamesEnd()
+{
+    SetFixture f;
+    const QString b(35, QChar(0xB098));
+    const auto take = [&f](const QString &name) { QVERIFY(QDir().mkpath(f.data + kSetsFolder + name)); };
+    take(b);
+    for (int n = 2; n <= 99; ++n)
+        take(b + QStringLiteral(" (%1)").arg(n));
+    QCOMPARE(f.sets.freeName(b), b.left(34) + QStringLiteral(" (100)"));
+    for (int n = 100; n <= kMaxSetNumber; ++n)
+        take(b.left(40 - 3 - QString::number(n).size()) + QStringLiteral(" (%1)").arg(n));
+    QCOMPARE(f.sets.freeName(b), QString());
+}
+
+// Another tool made "과학" in decomposed Hangul: the composed name is taken.
+void TestQuizSets::decomposedFolderOnDisk()
+{
+    SetFixture f;
+    const QString composed = QStringLiteral("과학");
+    const QString decomposed = composed.normalized(QString::NormalizationForm_D);
+    QVERIFY(decomposed != composed);
+    QVERIFY(QDir().mkpath(f.data + kSetsFolder + decomposed + QStringLiteral("/img")));
+    const auto problem = f.sets.nameProblem(composed);
+    QVERIFY(problem);
+    QVERIFY2(problem->contains(QStringLiteral("이미 있습니다")), qPrintable(*problem));
+    QVERIFY(!f.sets.create(kDefaultSetName, composed).ok);
+    QCOMPARE(f.sets.freeName(composed), composed + QStringLiteral(" (2)"));
+    // The folder itself may take its composed spelling.
+    QVERIFY(f.sets.rename(decomposed, composed).ok);
+    QCOMPARE(f.sets.names(), (QStringList{kDefaultSetName, composed}));
 }
 
 void TestQuizSets::dataFolderChoice_data()
@@ -246,5 +338,96 @@ void TestQuizSets::lastSetOpens()
              QStringList{QStringLiteral("3월")});
 }
 
-QTEST_GUILESS_MAIN(TestQuizSets)
+// Copy A imports a set; copy B starts meanwhile and clears what runs cut
+// short left: A's staging folder stays until A is gone.
+void TestQuizSets::startLeavesAnotherCopysImport()
+{
+    SetFixture f;
+    OtherCopy a(QStringLiteral("--import-and-stop"), f.data);
+    const QString staging = QFile::decodeName(a.said).chopped(4);  // without "/img"
+    QVERIFY2(QFileInfo(staging).isDir(), a.said.constData());
+
+    QSettings settings(f.root.path() + QStringLiteral("/domisol.ini"), QSettings::IniFormat);
+    Shared s;
+    s.App_Dir = f.data;
+    const QuizSets sets = openSets(s, f.root.path() + QStringLiteral("/unused"), settings, nullptr);
+    QVERIFY(QFileInfo(staging).isDir());
+    QCOMPARE(sets.names(), QStringList{kDefaultSetName});
+
+    a.end();  // killed: now nobody's
+    sets.removeLeftovers();
+    QCOMPARE(QDir(f.data + kSetsFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TestQuizSets::setAnotherCopyHoldsStays_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("delete") << true;
+    QTest::newRow("rename") << false;
+}
+
+// Copy A has set 수업 open (its lock): this copy neither deletes nor renames
+// it. Once A is gone, it may.
+void TestQuizSets::setAnotherCopyHoldsStays()
+{
+    QFETCH(bool, remove);
+    SetFixture f;
+    const QString name = QStringLiteral("수업");
+    QVERIFY(f.sets.create(kDefaultSetName, name).ok);
+    const QString folder = f.sets.folderOf(name);
+    const auto before = readSetFiles(folder);
+    OtherCopy a(QStringLiteral("--hold-lock"), folder);
+    QCOMPARE(a.said, QByteArray("owned"));
+
+    const auto change = [&] { return remove ? f.sets.remove(name) : f.sets.rename(name, QStringLiteral("과학")); };
+    const SetOutcome refused = change();
+    QVERIFY(!refused.ok);
+    QVERIFY2(refused.message.contains(QStringLiteral("다른 도미솔게임 창이 '수업' 세트를 열고 있어")),
+             qPrintable(refused.message));
+    QCOMPARE(f.sets.names(), (QStringList{kDefaultSetName, name}));
+    QCOMPARE(readSetFiles(folder), before);
+    QVERIFY(QFileInfo::exists(folder + kLockFileName));
+
+    a.end();
+    QVERIFY(change().ok);
+    QCOMPARE(f.sets.names(), remove ? QStringList{kDefaultSetName} : (QStringList{kDefaultSetName, QStringLiteral("과학")}));
+    // No lock of this copy is left in a renamed set.
+    if (!remove)
+        QVERIFY(!QFileInfo::exists(f.sets.folderOf(QStringLiteral("과학")) + kLockFileName));
+}
+
+// This copy has 수업 open: renamed, the set stays this copy's under its new
+// name (another copy is refused it); deleted, no lock of it is left.
+void TestQuizSets::ownSetKeepsItsLock()
+{
+    SetFixture f;
+    QVERIFY(f.sets.create(kDefaultSetName, QStringLiteral("수업")).ok);
+    QCOMPARE(claimDataFolder(f.sets.folderOf(QStringLiteral("수업"))), FolderClaim::Owned);
+    QVERIFY(f.sets.rename(QStringLiteral("수업"), QStringLiteral("과학")).ok);
+    const QString folder = f.sets.folderOf(QStringLiteral("과학"));
+    QCOMPARE(claimOf(folder), FolderClaim::Owned);
+    {
+        OtherCopy b(QStringLiteral("--hold-lock"), folder);
+        QCOMPARE(b.said, QByteArray("refused"));
+    }
+    QVERIFY(f.sets.remove(QStringLiteral("과학")).ok);
+    QCOMPARE(claimOf(folder), std::nullopt);
+    QCOMPARE(QDir(f.data + kSetsFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--import-and-stop") == 0) {
+        SetFixture f;  // the files to import
+        stopWhileStaging = true;
+        QuizSets(QFile::decodeName(argv[2])).addSet(QStringLiteral("가져온 세트"), f.defaults);
+        return 1;  // not reached
+    }
+    holdLockIfAsked(argc, argv);
+    TestQuizSets t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_quiz_sets.moc"

@@ -5,12 +5,16 @@
 #include "tests/set_fixture.h"
 #include "widgets/picture_files.h"
 
+#include <QRandomGenerator>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <zip.h>
 
 namespace {
 
-enum class Kind { File, Folder, Link, Encrypted };
+enum class Kind { File, Folder, Link, MacLink, Encrypted };
 
 struct Entry {
     QByteArray name;  // raw bytes, as stored in the archive
@@ -34,8 +38,9 @@ bool makeZip(const QString &path, const QList<Entry> &entries)
         zip_source_t *src = zip_source_buffer(z, e.bytes.constData(), zip_uint64_t(e.bytes.size()), 0);
         const zip_int64_t i = zip_file_add(z, e.name.constData(), src, ZIP_FL_ENC_GUESS);
         ok &= i >= 0;
-        if (i >= 0 && e.kind == Kind::Link)
-            ok &= zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX,
+        if (i >= 0 && (e.kind == Kind::Link || e.kind == Kind::MacLink))
+            ok &= zip_file_set_external_attributes(z, zip_uint64_t(i), 0,
+                                                   e.kind == Kind::Link ? ZIP_OPSYS_UNIX : ZIP_OPSYS_OS_X,
                                                    zip_uint32_t(S_IFLNK | 0777) << 16) == 0;
         if (i >= 0 && e.kind == Kind::Encrypted)
             ok &= zip_file_set_encryption(z, zip_uint64_t(i), ZIP_EM_AES_256, "secret") == 0;
@@ -65,10 +70,13 @@ class TestSetArchive : public QObject {
     Q_OBJECT
 private slots:
     void roundTrip();
+    void namesComeBackWhole_data();
+    void namesComeBackWhole();
     void topLevelFilesAndWindowsNames();
     void hostileArchives_data();
     void hostileArchives();
     void exportFailureWritesNothing();
+    void exportCutShort();
 };
 
 void TestSetArchive::roundTrip()
@@ -100,6 +108,36 @@ void TestSetArchive::roundTrip()
     QVERIFY(importSet(defaultZip, other.sets, isReadablePicture, &imported).ok);
     QCOMPARE(imported, QStringLiteral("기본 세트 (2)"));
     QCOMPARE(readSetFiles(other.sets.folderOf(imported)), f.defaults);
+}
+
+void TestSetArchive::namesComeBackWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("again");  // the name of the second import
+    const QString forty = QString(20, QChar(0xAC00)) + QStringLiteral("나다라마바사아자차카타파하거너더러머버서");
+    QTest::newRow("forty letters") << forty << forty.left(36) + QStringLiteral(" (2)");
+    const QString emoji = QString(34, QChar(0xAC00)) + QString::fromUtf8("😀");
+    QTest::newRow("an emoji at the 35th letter") << emoji << emoji + QStringLiteral(" (2)");
+}
+
+// Exported, then imported twice into another data folder.
+void TestSetArchive::namesComeBackWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, again);
+    SetFixture f;
+    QVERIFY(f.sets.create(kDefaultSetName, name).ok);
+    const QString zip = f.root.path() + QStringLiteral("/set.zip");
+    QVERIFY(exportSet(f.sets.folderOf(name), name, zip, isReadablePicture).ok);
+    SetFixture other;
+    for (const QString &expected : {name, again}) {
+        QString imported;
+        const SetOutcome in = importSet(zip, other.sets, isReadablePicture, &imported);
+        QVERIFY2(in.ok, qPrintable(in.message));
+        QCOMPARE(imported, expected);
+        QVERIFY(other.sets.names().contains(expected));  // the list shows it as it is on disk
+        QCOMPARE(readSetFiles(other.sets.folderOf(expected)), f.defaults);
+    }
 }
 
 void TestSetArchive::topLevelFilesAndWindowsNames()
@@ -134,6 +172,11 @@ void TestSetArchive::hostileArchives_data()
     QTest::newRow("link as the quiz file")
         << QList<Entry>{{"세트/Quiz.qdf", "/etc/passwd", Kind::Link}, file("세트/BIP.QDF", kPictures)}
         << QStringLiteral("링크");
+    QTest::newRow("link made on a Mac") << setWith({{"세트/img/2.png", png, Kind::MacLink}})
+                                        << QStringLiteral("링크");
+    QTest::newRow("a picture name too long for a file")
+        << setWith({file(qPrintable(QStringLiteral("세트/img/%1.jpg").arg(QString(300, QLatin1Char('a')))), png)})
+        << QStringLiteral("이름이 너무 길어");
     QTest::newRow("encrypted") << setWith({{"세트/img/2.jpg", png, Kind::Encrypted}}) << QStringLiteral("암호");
     QTest::newRow("a program") << setWith({file("세트/run.sh", "#!/bin/sh\n")}) << QStringLiteral("들어갈 수 없는");
     QTest::newRow("a folder in img") << setWith({file("세트/img/more/2.png", png)}) << QStringLiteral("들어갈 수 없는");
@@ -201,5 +244,55 @@ void TestSetArchive::exportFailureWritesNothing()
     QCOMPARE(listing(f.root.path()), withText);
 }
 
-QTEST_MAIN(TestSetArchive)
+// An export killed while it writes (here by the file-size limit, SIGXFSZ):
+// the old archive stays, and the next export leaves nothing but the new one.
+void TestSetArchive::exportCutShort()
+{
+    SetFixture f;
+    const QString zip = f.root.path() + QStringLiteral("/out/세트.zip");
+    QVERIFY(QDir().mkpath(f.root.path() + QStringLiteral("/out")));
+    QVERIFY(exportSet(f.data, kDefaultSetName, zip, isReadablePicture).ok);
+    const QByteArray old = readAll(zip);
+
+    // Noise does not pack: the archive outgrows the limit.
+    QImage noise(256, 256, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRandomGenerator::global()->generate());
+    QVERIFY(noise.save(f.data + QStringLiteral("img/noise.png")));
+    QProcess cut;
+    cut.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--export-past-limit"), f.data, zip});
+    QVERIFY(cut.waitForFinished(60000));
+    QCOMPARE(cut.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(readAll(zip), old);
+    const QDir out(f.root.path() + QStringLiteral("/out"));
+    const QStringList left = out.entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 2);
+    QVERIFY2(left.at(0).startsWith(QStringLiteral(".세트.zip.domisol-")), qPrintable(left.join(QLatin1Char(' '))));
+
+    QVERIFY(exportSet(f.data, kDefaultSetName, zip, isReadablePicture).ok);
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("세트.zip")});
+    SetFixture other;
+    QString name;
+    QVERIFY(importSet(zip, other.sets, isReadablePicture, &name).ok);
+    QCOMPARE(readAll(other.sets.folderOf(name) + QStringLiteral("img/noise.png")), readAll(f.data + QStringLiteral("img/noise.png")));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--export-past-limit") == 0) {
+        // Killed by the kernel at the first byte past 64 KiB, without a core.
+        const rlimit size{64 << 10, 64 << 10}, core{0, 0};
+        setrlimit(RLIMIT_FSIZE, &size);
+        setrlimit(RLIMIT_CORE, &core);
+        std::signal(SIGXFSZ, SIG_DFL);
+        exportSet(QFile::decodeName(argv[2]), kDefaultSetName, QFile::decodeName(argv[3]), isReadablePicture);
+        return 0;
+    }
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSetArchive t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_set_archive.moc"

@@ -10,6 +10,7 @@
 #include "widgets/click_area.h"
 #include "widgets/layout_qt.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QSettings>
 
@@ -47,6 +48,8 @@ struct PanelFixture : SetFixture {
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
     }
+
+    ~PanelFixture() { releaseDataFolder(s.Set_Dir); }  // the set in use, claimed when chosen
 
     // A click where the mouse would land in the start screen.
     void clickAt(QPoint p)
@@ -96,6 +99,7 @@ private slots:
     void deleteAsksFirst();
     void exportThenImport();
     void boardTitleNamesTheSet();
+    void readOnlyCopyChangesNoSet();
 };
 
 void TestSetPanel::barOpensThePanel()
@@ -244,5 +248,74 @@ void TestSetPanel::boardTitleNamesTheSet()
     }
 }
 
-QTEST_MAIN(TestSetPanel)
+// Copy A has set 수업 open; this copy started on it too and reads only. Its
+// panel says so and refuses every change; choosing and exporting still work.
+// On another set it is a copy of its own, but 수업 stays A's.
+void TestSetPanel::readOnlyCopyChangesNoSet()
+{
+    PanelFixture f;
+    const QString name = QStringLiteral("수업");
+    QVERIFY(f.sets.create(kDefaultSetName, name).ok);
+    QVERIFY(f.sets.create(kDefaultSetName, QStringLiteral("과학")).ok);
+    QVERIFY(useSet(f.s, f.sets, name));
+    OtherCopy a(QStringLiteral("--hold-lock"), f.s.Set_Dir);
+    QCOMPARE(a.said, QByteArray("owned"));
+    QCOMPARE(claimDataFolder(f.s.Set_Dir), FolderClaim::OtherCopy);  // as the start screen asks
+
+    f.zipPath = f.root.path() + QStringLiteral("/수업.zip");
+    f.panel->open();
+    QVERIFY(f.panel->readOnly());
+    QVERIFY(f.panel->note()->isVisible());
+    QVERIFY2(f.panel->note()->text().contains(QStringLiteral("이 창은 읽기 전용입니다")), qPrintable(f.panel->note()->text()));
+    QVERIFY(f.panel->note()->geometry().top() > f.panel->list()->geometry().bottom());
+
+    QVERIFY(writeAll(f.root.path() + QStringLiteral("/가져올.zip"), "unused"));
+    const auto before = listing(f.data);
+    for (const QString &set : {name, QStringLiteral("과학")}) {
+        for (const SetPanel::Action action : {SetPanel::New, SetPanel::Rename, SetPanel::Delete, SetPanel::Import}) {
+            f.told.clear();
+            f.names = {QStringLiteral("새 이름")};
+            f.answers = {true};
+            f.select(set);
+            f.press(action);
+            QCOMPARE(f.told.size(), 1);
+            QVERIFY2(f.told.at(0).startsWith(QStringLiteral("!다른 도미솔게임 창이 '수업' 세트를 열고 있어")),
+                     qPrintable(f.told.at(0)));
+        }
+    }
+    QCOMPARE(listing(f.data), before);
+
+    f.told.clear();
+    f.select(name);
+    f.press(SetPanel::Export);
+    QCOMPARE(f.told, QStringList{QStringLiteral("'수업' 세트를 내보냈습니다:\n%1").arg(f.zipPath)});
+
+    // Another set chosen: this copy holds it and may change sets again,
+    // but not the one A has open.
+    f.select(QStringLiteral("과학"));
+    f.press(SetPanel::Choose);
+    QCOMPARE(f.s.Set_Name, QStringLiteral("과학"));
+    QCOMPARE(claimOf(f.s.Set_Dir), FolderClaim::Owned);
+    f.panel->open();
+    QVERIFY(!f.panel->readOnly());
+    QVERIFY(!f.panel->note()->isVisible());
+    f.told.clear();
+    f.answers = {true};
+    f.select(name);
+    f.press(SetPanel::Delete);
+    QCOMPARE(f.told.size(), 2);  // asked, then refused
+    QCOMPARE(f.told.at(1), QStringLiteral("!다른 도미솔게임 창이 '수업' 세트를 열고 있어 지울 수 없습니다."));
+    QVERIFY(f.sets.exists(name));
+    releaseDataFolder(f.s.Set_Dir);
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    holdLockIfAsked(argc, argv);
+    TestSetPanel t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_set_panel.moc"
