@@ -62,6 +62,12 @@ done
   || fail "img/ in the package: $(ls "$work/x/usr/lib/domisol/img")"
 echo "== lintian"
 command -v lintian >/dev/null || fail "lintian is missing: tools/install-deps.sh installs it"
+# An override, if one is ever needed, says why on the comment line above it.
+overrides=$work/x/usr/share/lintian/overrides/domisol
+if [ -f "$overrides" ]; then
+  awk '!/^#/ && NF && prev !~ /^#/ { bad = bad $0 "\n" } { prev = $0 } END { printf "%s", bad; exit bad != "" }' \
+    "$overrides" || fail "lintian overrides without a reason above them"
+fi
 lintian --version
 lintian --fail-on error,warning --display-level '>=warning' "$deb" || fail "lintian reports errors or warnings"
 echo OK
