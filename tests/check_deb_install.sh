@@ -42,19 +42,16 @@ home=$work/home
 mkdir -p "$home/run"
 chmod 700 "$home/run"
 chown -R $uid:$uid "$home"
-display=
-for n in $(seq 150 199); do
-  [ -e "/tmp/.X$n-lock" ] || { display=:$n; break; }
-done
-[ -n "$display" ] || fail "no free display"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 tracer=
 cleanup() { kill $xvfb ${tracer:-} 2>/dev/null || true; }
 trap cleanup EXIT
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+display=:$(cat "$work/display")
 export DISPLAY=$display
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { cat "$work/xvfb.log"; fail "Xvfb did not start on $display"; }
 # The program's successful opens, the faces among them.
 strace -f -qq -e trace=openat -e status=successful -o "$work/opens.log" \
   setpriv --reuid=$uid --regid=$uid --clear-groups \
@@ -78,7 +75,7 @@ click() {  # window x y: x, y in the window's own pixels
 splash=$(window " ")
 pid=$(xdotool getwindowpid "$splash")
 [ "$(stat -c %u "/proc/$pid")" = $uid ] || fail "the program runs as uid $(stat -c %u "/proc/$pid")"
-sleep 3
+sleep 3                        # the start screen settles (slower under strace)
 click "$splash" 320 260        # the set bar: the set panel
 click "$splash" 493 168        # 새로 만들기: asks for the name
 window '새 세트 만들기' >/dev/null
