@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package on a system: dpkg installs it, an ordinary user runs it
 # under Xvfb (the first start writes the user's default set, the set panel
-# makes a new set, a board opens and reads its two faces through the links),
+# makes a new set, a board opens, reads its two faces through the links and
+# loads the sound module),
 # nothing is written into the program's folder, and a purge leaves none of the
 # package's files while the user's sets stay. Everything happens in a private
 # mount namespace over overlays of /usr, /etc and /var: the machine's own
@@ -97,7 +98,8 @@ sets=("$data"/sets/*/)
 [ ${#sets[@]} -eq 1 ] && [ -d "${sets[0]}" ] || fail "the set panel made no set: $(ls -R "$data")"
 cmp -s "${sets[0]}/Quiz.qdf" "/usr/lib/domisol/Quiz.qdf" || fail "the new set ${sets[0]} is not a copy of the set in use"
 [ -z "$(find "$home" ! -user $uid)" ] || fail "files in the home not the user's: $(find "$home" ! -user $uid)"
-for f in h2gtre.ttf HMFMPYUN.TTF; do
+# The faces through the links, and the sound module by its path at the board's first cue.
+for f in h2gtre.ttf HMFMPYUN.TTF modules/libdomisol_sound.so; do
   grep -qF "\"/usr/lib/domisol/$f\"" "$work/opens.log" || fail "the program never opened /usr/lib/domisol/$f"
 done
 [ "$(find /usr/lib/domisol -printf '%p %s %T@\n' | sort)" = "$program_files" ] || fail "the program changed its own folder"
