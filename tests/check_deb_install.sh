@@ -2,11 +2,11 @@
 # The Debian package on a system: dpkg installs it, an ordinary user runs it
 # under Xvfb (the first start writes the user's default set, the set panel
 # makes a new set, a board opens, reads its two faces through the links and
-# loads the sound module),
-# nothing is written into the program's folder, and a purge leaves none of the
-# package's files while the user's sets stay. Everything happens in a private
-# mount namespace over overlays of /usr, /etc and /var: the machine's own
-# system never changes. Needs root; skipped (77) without it.
+# loads the sound module), nothing is written into the program's folder, and a
+# purge leaves none of the package's files while the user's sets stay.
+# Everything happens in a private mount namespace over overlays of /usr, /etc
+# and /var: the machine's own system never changes. Needs root; skipped (77)
+# without it.
 # Usage: check_deb_install.sh DEB_DIR WORK_DIR
 set -euo pipefail
 export LC_ALL=C.UTF-8  # xdotool reads the windows' Korean names only in a UTF-8 locale
