@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The installed tree, for the package's prefix and for one user's: files where
 # the desktop looks for them, a valid menu entry and AppStream data, and a
-# reinstall that keeps a teacher's saved games.
+# reinstall that keeps a teacher's saved games. Under /usr the two faces are
+# links to fonts-nanum's files; in a home folder they are copies.
 # Usage: check_install.sh CMAKE BUILD_DIR WORK_DIR
 set -euo pipefail
 cmake=$1 build=$2 work=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 install_to() { DESTDIR=$work/root "$cmake" --install "$build" --prefix "$1" >/dev/null; }
 
+nanum=/usr/share/fonts/truetype/nanum
 # prefix | the Exec line the menu entry must carry
 for row in '/usr|domisol' '/home/teacher/.local|"/home/teacher/.local/bin/domisol"'; do
   prefix=${row%%|*} exec=${row#*|}
@@ -17,10 +19,24 @@ for row in '/usr|domisol' '/home/teacher/.local|"/home/teacher/.local/bin/domiso
   echo "== prefix $prefix"
 
   for f in lib/domisol/domisol lib/domisol/Quiz.qdf lib/domisol/BIP.QDF lib/domisol/img/10.jpg \
-           lib/domisol/h2gtre.ttf lib/domisol/HMFMPYUN.TTF lib/domisol/applous.WAV \
-           share/applications/domisol.desktop share/icons/hicolor/scalable/apps/domisol.svg; do
+           lib/domisol/applous.WAV lib/domisol/modules/libdomisol_sound.so \
+           share/applications/domisol.desktop share/icons/hicolor/scalable/apps/domisol.svg \
+           share/doc/domisol/copyright share/doc/domisol/changelog.gz share/man/man6/domisol.6.gz; do
     [ -f "$top/$f" ] || fail "$f not installed"
   done
+  for pair in h2gtre.ttf:NanumGothicExtraBold.ttf HMFMPYUN.TTF:NanumGothic.ttf; do
+    face=$top/lib/domisol/${pair%%:*} file=$nanum/${pair#*:}
+    if [ "$prefix" = /usr ]; then
+      [ "$(readlink "$face")" = "../../share/fonts/truetype/nanum/${pair#*:}" ] || fail "$face: not a link to $file"
+    else
+      [ -f "$face" ] && [ ! -L "$face" ] && cmp -s "$face" "$file" || fail "$face: not a copy of $file"
+    fi
+  done
+  if [ "$prefix" = /usr ]; then
+    [ ! -e "$top/lib/domisol/FONTS-LICENSE.txt" ] || fail "FONTS-LICENSE.txt beside links to fonts-nanum"
+  else
+    [ -f "$top/lib/domisol/FONTS-LICENSE.txt" ] || fail "FONTS-LICENSE.txt not beside the copied faces"
+  fi
   [ -x "$top/lib/domisol/domisol" ] || fail "the program is not executable"
   [ "$(readlink "$top/bin/domisol")" = ../lib/domisol/domisol ] || fail "bin/domisol is not a link to the program"
   [ "$(readlink -f "$top/bin/domisol")" = "$(readlink -f "$top/lib/domisol/domisol")" ] || fail "bin/domisol dangles"

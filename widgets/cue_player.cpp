@@ -9,7 +9,7 @@ using MakePlayer = CuePlayer *(*)(const QString &appDir);
 
 QString soundModulePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/libdomisol_sound.so");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/modules/libdomisol_sound.so");
 }
 
 QtCuePlayer::QtCuePlayer(const QString &appDir, const QString &modulePath)

@@ -1,7 +1,7 @@
 // Plays the boards' WAV cues from App_Dir with Qt Multimedia: one at a time,
 // a new cue stops the one playing, nothing queued, failures silent. The
-// player itself lives in the sound module (libdomisol_sound.so beside the
-// program), loaded at the first cue; without it every cue is silent.
+// player itself lives in the sound module (modules/libdomisol_sound.so beside
+// the program), loaded at the first cue; without it every cue is silent.
 #pragma once
 
 #include "board/ports.h"
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-// The sound module as the build and the package lay it: beside the program.
+// The sound module as the build and the package lay it: in modules/ beside the program.
 QString soundModulePath();
 
 class QtCuePlayer : public CuePlayer {
