@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "core/shared_state.h"
 #include "editor/editor.h"
+#include "game/saved_game.h"
 #include "screens/board_view.h"
 #include "screens/board_window.h"
 #include "screens/splash.h"
@@ -41,20 +42,50 @@ int main(int, char **argv)
                                                 "문제를 고치려면 먼저 연 창을 쓰세요."));
     frmSplash *splash = start.splash();
 
-    QObject::connect(splash, &frmSplash::boardChosen, splash, [splash, &s](int kind) {
+    // One copy keeps its running game, so that a crash or a closed window
+    // loses nothing; a second, read-only copy keeps none.
+    const bool keeping = !start.otherCopy();
+    const QString keptPath = game::savedGamePath();
+    const game::LoadedGame kept = keeping ? game::loadSavedGame(keptPath, s) : game::LoadedGame{};
+
+    const auto openBoard = [splash, &s, keeping, keptPath](int kind, const game::Game *resume) {
         registerFontsOnce(s);
-        QWidget *board = createBoardWindow(s, kind);
+        QWidget *board = createBoardWindow(s, kind, resume ? int(resume->teams.size()) : 0);
         // A right click on a game ball opens the editor; Main_Renew enables the
         // board in use again (the only board of the run).
         if (auto *view = qobject_cast<BoardView *>(board)) {
             QObject::connect(view, &BoardView::editRequested, view, [view, &s](int game) {
                 openEditor(s, game, [view] { view->setEnabled(true); }, view);
             });
+            if (keeping)
+                view->keepGameAt(keptPath, boardKindOf(kind));
+            if (resume)
+                view->resumeGame(*resume);
         }
         showBoardWindow(board);
         splash->close();
         splash->deleteLater();
-    });
+    };
+    QObject::connect(splash, &frmSplash::boardChosen, splash, [openBoard](int kind) { openBoard(kind, nullptr); });
+    if (kept.saved) {
+        const game::SavedGame saved = *kept.saved;
+        QObject::connect(splash, &frmSplash::resumeAnswered, splash, [openBoard, saved, keptPath](bool resume) {
+            if (resume)
+                openBoard(boardChoiceOf(saved.board), &saved.game);
+            else
+                game::clearSavedGame(keptPath);  // a plain start: the old game goes
+        });
+        QTimer::singleShot(0, splash, [splash, &s, saved] {
+            registerFontsOnce(s);
+            splash->offerResume(describeSavedGame(saved));
+        });
+    } else if (!kept.note.isEmpty()) {
+        game::clearSavedGame(keptPath);
+        QTimer::singleShot(0, splash, [splash, &s, note = kept.note] {
+            registerFontsOnce(s);
+            splash->showNote(note);
+        });
+    }
     centreOnScreen(splash);
     splash->show();
     if (!start.problem().ok)

@@ -581,20 +581,20 @@ void Board::resume(const game::Game &saved)
         t->stop();
     const bool samePicture = saved.gameNo == m_game.gameNo;
     m_game = saved;
-    if (!samePicture) {
+    if (!samePicture)
         Set_Img();
-    }
     m_uncovered.reset();
     m_revealed = false;
-    Pic_Right.Visible = Pic_Wrong.Visible = Pic_Bingo.Visible = Pic_Score.Visible = false;
-    if (m_game.judged)
-        game::closeQuestion(m_game);  // its verdict was given: the chain is over
-    if (m_game.open >= 0) {
-        Cur_Cell = std::int16_t(m_game.open);
-        slideIn();
-    }
+    m_playedBalls[m_game.gameNo] = true;
     if (m_game.running && m_game.rules.wrongEndsTile)
         m_game.clock.paused = true;  // the class comes back to a stopped clock
+    Pic_Right.Visible = Pic_Wrong.Visible = Pic_Bingo.Visible = Pic_Score.Visible = false;
+    if (m_game.open >= 0)
+        Cur_Cell = std::int16_t(m_game.open);
+    if (m_game.judged)
+        Timer3_Tick();  // its verdict was kept, its half second not: the chain goes on from there
+    else if (m_game.open >= 0)
+        slideIn();
     resumeTimer1();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/board_view.h"
 
+#include "board/game_keeper.h"
 #include "board/random_source.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -356,10 +357,24 @@ void BoardView::closeEvent(QCloseEvent *e)
         quitIfAllAgree();
 }
 
+void BoardView::keepGameAt(const QString &path, game::BoardKind kind)
+{
+    if (m_engine && !m_keeper)
+        m_keeper = new GameKeeper(*m_engine, kind, m_s, path);
+}
+
+void BoardView::resumeGame(const game::Game &saved)
+{
+    if (m_engine)
+        m_engine->resume(saved);
+}
+
 void BoardView::quitIfAllAgree()
 {
     if (!mayQuit())
         return;
+    if (m_keeper)
+        m_keeper->forget();
     m_quitting = true;
     QCoreApplication::quit();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "game/saved_game.h"
 #include "board/qt_timer_driver.h"
 #include "widgets/artwork.h"
 #include "widgets/board_scale.h"
@@ -19,6 +20,7 @@
 #include <memory>
 
 class BallMark;
+class GameKeeper;
 class BoardLabel;
 class ClickArea;
 class FullScreenButton;
@@ -67,6 +69,12 @@ public:
     void setFullScreenChosen(bool full);
     // Shows the window as the teacher last left it: full screen or not.
     void showAsRemembered();
+    // Keeps the running game at path after every change, so that the next
+    // start may continue it; a confirmed quit removes it.
+    void keepGameAt(const QString &path, game::BoardKind kind);
+    GameKeeper *gameKeeper() const { return m_keeper; }
+    // Puts a saved game on the board (paused where it has a clock).
+    void resumeGame(const game::Game &saved);
 
 signals:
     // A right-button release on GBox(game): the host wants the editor on it.
@@ -120,6 +128,7 @@ private:
     void applyScale();
     int m_drawnScript = 0;  // captions of Img_SRC_Script already drawn
     bool m_quitting = false;
+    GameKeeper *m_keeper = nullptr;
 };
 
 // The board's title with the name of the quiz set in use after it.

@@ -10,14 +10,36 @@
 
 #include <algorithm>
 
-QWidget *createBoardWindow(Shared &s, int boardKind)
+game::BoardKind boardKindOf(int boardKind)
+{
+    return boardKind == 1 ? game::BoardKind::One : boardKind == 2 ? game::BoardKind::Group : game::BoardKind::Two;
+}
+
+int boardChoiceOf(game::BoardKind kind)
+{
+    return kind == game::BoardKind::One ? 1 : kind == game::BoardKind::Group ? 2 : 0;
+}
+
+QString describeSavedGame(const game::SavedGame &saved)
+{
+    const game::Game &g = saved.game;
+    const QString board = saved.board == game::BoardKind::One  ? QStringLiteral("1팀용")
+                          : saved.board == game::BoardKind::Two ? QStringLiteral("2팀용")
+                                                                : QStringLiteral("모둠용 %1모둠").arg(g.teams.size());
+    int left = 0;
+    for (const game::Tile &t : g.tiles)
+        left += t.state == game::TileState::Covered;
+    return QStringLiteral("%1, %2번 게임 (%3칸 남음)").arg(board).arg(g.gameNo + 1).arg(left);
+}
+
+QWidget *createBoardWindow(Shared &s, int boardKind, int teamCount)
 {
     BoardView *w = nullptr;
     if (boardKind == 1) {
         w = new FrmMain1(s);
     } else if (boardKind == 2) {
         const QString key = QStringLiteral("board/groupTeams");
-        const int count = openSettings()->value(key, layout::group::kDefaultTeams).toInt();
+        const int count = teamCount > 0 ? teamCount : openSettings()->value(key, layout::group::kDefaultTeams).toInt();
         auto *groups = new FrmMain2(s, {}, {}, nullptr, std::clamp(count, layout::group::kMinTeams,
                                                                      layout::group::kMaxTeams));
         QObject::connect(&groups->board(), &TeamBoard::teamCountChanged, groups,
