@@ -121,7 +121,8 @@ void Board::render()
     Label_StartOver.Visible = g.running;
     Label_Pause.Visible = g.clock.paused;
     Label_Mute.Visible = m_muted;
-    Label_Help.Caption = helpText();
+    if (Pic_Help.Visible || Label_Help.Caption.isEmpty())
+        Label_Help.Caption = helpText();  // the key table as the board now is
     renderBoard();
 }
 

@@ -56,13 +56,15 @@ TeamBoard::TeamBoard(Shared &s, const BoardPorts &ports, int teamCount)
     for (int t = 0; t < game::kMaxTeams; ++t) {
         Group_Row[t] = Element::at(group::row(t), false);
         Group_Heart[t] = Element::at(group::heart(t), false);
-        Group_Heart[t].Picture = QStringLiteral("Team(%1)").arg(t);
-        Group_Name[t] = Element::at(group::name(t), false);
+        Group_Heart[t].Picture = markStore(t);
+        Group_Name[t] = Element::at(group::name(t), false,
+                                    QString::fromUtf8(game::teamLook(t, game::kMaxTeams).name));
         Group_Score[t] = Element::at(group::score(t), false, QStringLiteral("0"));
         Group_Pick[t] = Element::at(group::pick(t), false);
         Group_Pick_Heart[t] = Element::at(group::pickHeart(t), false);
         Group_Pick_Heart[t].Picture = Group_Heart[t].Picture;
-        Group_Pick_Name[t] = Element::at(group::pickName(t), false);
+        Group_Pick_Name[t] = Element::at(group::pickName(t), false,
+                                         QStringLiteral("%1. %2").arg(t + 1).arg(Group_Name[t].Caption));
         Group_Rank[t] = Element::at(group::rank(t), false);
         Group_Rank_Heart[t] = Element::at(group::rankHeart(t), false);
         Group_Rank_Text[t] = Element::at(group::rankText(t), false);
@@ -75,8 +77,11 @@ TeamBoard::TeamBoard(Shared &s, const BoardPorts &ports, int teamCount)
 
 QString TeamBoard::markStore(int team) const
 {
+    static const QString teamMarks[game::kMaxTeams] = {
+        QStringLiteral("Team(0)"), QStringLiteral("Team(1)"), QStringLiteral("Team(2)"),
+        QStringLiteral("Team(3)"), QStringLiteral("Team(4)"), QStringLiteral("Team(5)")};
     if (m_groups)
-        return QStringLiteral("Team(%1)").arg(std::clamp(team, 0, game::kMaxTeams - 1));
+        return teamMarks[std::clamp(team, 0, game::kMaxTeams - 1)];
     return team == 1 ? QStringLiteral("Img_Win(1)") : QStringLiteral("Img_Win(0)");
 }
 
@@ -108,6 +113,15 @@ void TeamBoard::renderBoard()
     Pic_Sel.Visible = g.picking;
     Text1.Caption = g.typed;
     Label_Overrule.Visible = questionAwaitsVerdict();
+    if (Pic_Score.Visible)
+        renderWinner();
+    if (m_groups)
+        renderGroups();
+}
+
+void TeamBoard::renderWinner()
+{
+    const game::Game &g = m_game;
     const std::vector<int> order = game::ranking(g);
     const int top = game::leaders(g);
     if (!m_groups) {
@@ -122,15 +136,13 @@ void TeamBoard::renderBoard()
     } else {
         Label_Winner.Caption = g.teams[order.front()].name + QStringLiteral(" 승리!");
     }
-    if (m_groups)
-        renderGroups();
 }
 
 void TeamBoard::renderGroups()
 {
     const game::Game &g = m_game;
     const int n = teamCount();
-    const std::vector<int> order = game::ranking(g);
+    const std::vector<int> order = Pic_Score.Visible ? game::ranking(g) : std::vector<int>();
     for (int t = 0; t < game::kMaxTeams; ++t) {
         const bool in = t < n;
         Group_Row[t].Visible = in;
@@ -147,9 +159,9 @@ void TeamBoard::renderGroups()
         if (!in)
             continue;
         Group_Row[t].Caption = t == g.turn && g.running && !g.picking ? QStringLiteral("turn") : QString();
-        Group_Name[t].Caption = g.teams[t].name;
         Group_Score[t].Caption = QString::number(g.teams[t].score);
-        Group_Pick_Name[t].Caption = QStringLiteral("%1. %2").arg(t + 1).arg(g.teams[t].name);
+        if (!Pic_Score.Visible)
+            continue;  // the ranking shows on the final panel alone
         const int team = order[t];
         int place = 1;
         while (place <= t && g.teams[order[place - 1]].score > g.teams[team].score)
@@ -159,7 +171,10 @@ void TeamBoard::renderGroups()
         Group_Rank[t].Caption = place == 1 ? QStringLiteral("first") : QString();
         Group_Rank_Heart[t].Picture = markStore(team);
     }
-    Group_Count.Caption = QStringLiteral("%1모둠").arg(n);
+    if (Group_Count.Caption.isEmpty() || teamCount() != m_shownCount) {
+        Group_Count.Caption = QStringLiteral("%1모둠").arg(n);
+        m_shownCount = n;
+    }
     Group_More.Visible = !g.running && n < layout::group::kMaxTeams;
     Group_Fewer.Visible = !g.running && n > layout::group::kMinTeams;
 }

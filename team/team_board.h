@@ -108,7 +108,9 @@ private:
     void sizeHeart(int team, double side);
     double heartSide(int team) const;
     void renderGroups();
+    void renderWinner();
 
     bool m_groups = false;
     int m_pickFocus = -1;  // the team the picker's keys point at
+    int m_shownCount = 0;  // the team count Group_Count shows
 };

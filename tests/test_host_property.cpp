@@ -1,4 +1,5 @@
-// Every game can end: both engines walked through random host actions. After
+// Every game can end: the one-team board and the team boards of two to six
+// teams walked through random host actions. After
 // every step the scores must be what the verdicts and bonuses give, and from
 // that state a short sequence of host actions must end the game and then
 // choose a new one. Each walk is replayed for each of its prefixes, so the
@@ -32,7 +33,10 @@ struct Walk {
     SeededRandom random;
     std::unique_ptr<B> board;
 
-    explicit Walk(unsigned seed) : random(seed)
+    int teams = 1;
+
+    // teamCount: of a team board (2 to 6).
+    explicit Walk(unsigned seed, int teamCount = 2) : random(seed)
     {
         s.App_Dir = QStringLiteral("/game/");
         for (int g = 0; g < 10; ++g) {
@@ -41,7 +45,11 @@ struct Walk {
             s.Quiz_Table[g][4] = QStringLiteral("blank answer;");  // can never be typed right
             s.Picture_Table[g] = QStringLiteral("p%1.jpg;caption %1").arg(g);
         }
-        board = std::make_unique<B>(s, BoardPorts{&cues, &pictures, &text, &random, &clock});
+        if constexpr (std::is_same_v<B, TeamBoard>)
+            board = std::make_unique<B>(s, BoardPorts{&cues, &pictures, &text, &random, &clock}, teamCount);
+        else
+            board = std::make_unique<B>(s, BoardPorts{&cues, &pictures, &text, &random, &clock});
+        teams = board->teamCount();
         board->Set_Init();
         board->layoutStep();
     }
@@ -86,9 +94,12 @@ struct Walk {
             clock.advance(n % 3000);
             break;
         case 8:
-            if constexpr (std::is_same_v<B, TeamBoard>)
-                b.Label_Sel_Team_Click(n % 2);
-            else
+            if constexpr (std::is_same_v<B, TeamBoard>) {
+                if (n % 7 == 0)
+                    b.hostKey(n % 2 ? HostKey::More : HostKey::Fewer);
+                else
+                    b.Label_Sel_Team_Click(n % b.teamCount());
+            } else
                 n % 2 ? b.Time_Up_Click() : b.Command4_Click();
             break;
         case 9:
@@ -162,11 +173,14 @@ struct Walk {
             return n;
         };
         if constexpr (std::is_same_v<B, TeamBoard>) {
-            for (int t = 0; t < 2; ++t) {
-                const QLatin1String status = t ? cell::Team1 : cell::Team0;
-                if (b.Label_Team_Score[t].Caption != QString::number(b.Team_Score[t]))
-                    return QStringLiteral("label %1 shows %2").arg(t).arg(b.Label_Team_Score[t].Caption);
-                if (const QString fault = check(b.Team_Score[t], count(status), 30, 100, b.game().teams[t].linesRewarded,
+            for (int t = 0; t < b.teamCount(); ++t) {
+                const QByteArray number = QByteArray::number(t);
+                const QLatin1String status(number);
+                const int score = b.game().teams[t].score;
+                const Element &label = b.isGroupBoard() ? b.Group_Score[t] : b.Label_Team_Score[t];
+                if (label.Caption != QString::number(score))
+                    return QStringLiteral("label %1 shows %2").arg(t).arg(label.Caption);
+                if (const QString fault = check(score, count(status), 30, 100, b.game().teams[t].linesRewarded,
                                                 lines(status));
                     !fault.isEmpty())
                     return QStringLiteral("team %1: ").arg(t) + fault;
@@ -194,7 +208,7 @@ struct Walk {
                 clock.advance(500);
             else if constexpr (std::is_same_v<B, TeamBoard>) {
                 if (b.Pic_Sel.Visible)
-                    b.Label_Sel_Team_Click(0);
+                    b.hostKey(HostKey::Tile, 1);  // the first team begins
                 else if (b.Pic_Quiz.Visible)
                     b.hostKey(HostKey::Overrule);
                 else if (!b.Cubix[firstOpenTile()].Visible || !b.hostKey(HostKey::Tile, firstOpenTile() + 1))
@@ -232,7 +246,7 @@ struct Walk {
 };
 
 template <class B>
-void walkBoard()
+void walkBoard(int teamCount = 2)
 {
     std::mt19937 seeds(20240611);
     int steps = 0;
@@ -242,12 +256,12 @@ void walkBoard()
         std::vector<unsigned> actions(1 + draw() % kLongestWalk);
         for (unsigned &a : actions)
             a = draw();
-        Walk<B> walk(seed);
+        Walk<B> walk(seed, teamCount);
         for (std::size_t k = 0; k < actions.size(); ++k) {
             walk.act(actions[k]);
             const QString fault = walk.scoreFault();
             QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("walk %1 step %2: %3").arg(seed).arg(k).arg(fault)));
-            Walk<B> replay(seed);  // the same state, to try the ending on
+            Walk<B> replay(seed, teamCount);  // the same state, to try the ending on
             for (std::size_t j = 0; j <= k; ++j)
                 replay.act(actions[j]);
             const QString stuck = replay.endAndChooseAnother();
@@ -263,7 +277,17 @@ class TestHostProperty : public QObject {
     Q_OBJECT
 private slots:
     void oneTeamGamesCanAlwaysEnd() { walkBoard<OneTeamBoard>(); }
-    void twoTeamGamesCanAlwaysEnd() { walkBoard<TeamBoard>(); }
+    void teamGamesCanAlwaysEnd_data()
+    {
+        QTest::addColumn<int>("teams");
+        for (int n = 2; n <= 6; ++n)
+            QTest::addRow("%d teams", n) << n;
+    }
+    void teamGamesCanAlwaysEnd()
+    {
+        QFETCH(int, teams);
+        walkBoard<TeamBoard>(teams);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHostProperty)
