@@ -47,11 +47,13 @@ struct BoardWindow {
     std::unique_ptr<Frm> w;
 
     // line: one question line of game 0, "%1" standing for the question number.
-    explicit BoardWindow(const QString &line)
+    // more: the window's own further arguments (a team count).
+    template <class... More>
+    explicit BoardWindow(const QString &line, More... more)
     {
         for (int q = 0; q < 9; ++q)
             s.Quiz_Table[0][q] = line.arg(q);
-        w = std::make_unique<Frm>(s, std::unique_ptr<CuePlayer>(cues), nullptr, &clock);
+        w = std::make_unique<Frm>(s, std::unique_ptr<CuePlayer>(cues), nullptr, &clock, more...);
         w->show();
     }
     auto &b() { return w->board(); }
