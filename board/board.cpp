@@ -429,8 +429,17 @@ void Board::Command5_Click()
 void Board::Command1_Click()
 {
     const Event e(*this);
-    if (m_game.running)
+    if (m_game.running || isAsking())
         return;
+    if (!game::allPlayed(m_game) && !m_revealed) {
+        ask(Ask::Reveal, QStringLiteral("아직 풀지 않은 칸이 있습니다.\r\n그림을 모두 보여 줄까요?"));
+        return;
+    }
+    reveal();
+}
+
+void Board::reveal()
+{
     Timer1.stop();
     playCue("applous.WAV");
     m_revealed = true;
@@ -622,6 +631,8 @@ void Board::Label_Ask_Yes_Click()
     Pic_Ask.Visible = false;
     if (what == Ask::StartOver && m_game.running)
         abandonGame();
+    else if (what == Ask::Reveal && !m_game.running)
+        reveal();
     else if (what == Ask::Quit)
         emit quitConfirmed();
 }

@@ -109,7 +109,7 @@ public:
     bool GBox_MouseUp(int i, int mouseButton);
     void Cover_Cubix_Click(int i);
     void Command5_Click();  // start
-    void Command1_Click();  // reveal
+    void Command1_Click();  // reveal (asks first while tiles are unplayed)
     void Time_Up_Click();
     void Command4_Click();
     void Pic_Bingo_Click();
@@ -233,7 +233,9 @@ protected:
     void note(const QString &text);
 
 private:
-    enum class Ask { None, StartOver, Quit };
+    enum class Ask { None, StartOver, Quit, Reveal };
+    // The whole picture and its caption uncovered (정 답).
+    void reveal();
     void render();
     void ask(Ask what, const QString &text);
     // The question panel as the slide leaves it, at once.

@@ -26,6 +26,7 @@ OneTeamBoard::OneTeamBoard(Shared &s, const BoardPorts &ports)
     Label7 = Element::at(layout::one::Label7);
     Label10 = Element::at(layout::one::Label10);
     Label6 = Element::at(layout::one::Label6, true, QStringLiteral("0"));
+    Label_TimeUp = Element::at(layout::one::Label_TimeUp, false, QStringLiteral("시간이 다 됐어요!"));
 }
 
 QString OneTeamBoard::markOf(const game::Tile &tile) const
@@ -44,6 +45,9 @@ void OneTeamBoard::renderBoard()
     Label1.Caption = score;
     Label6.Caption = score;
     Text1.Caption = m_game.answerShown ? Cur_Answer : QString();
+    if (m_game.running || !m_game.played)
+        m_timeUp = false;
+    Label_TimeUp.Visible = m_timeUp;
 }
 
 void OneTeamBoard::Timer1_Tick()
@@ -51,6 +55,7 @@ void OneTeamBoard::Timer1_Tick()
     game::Clock &c = m_game.clock;
     if (c.left <= 0) {
         // Ends with the question open: its answer must not open the next one.
+        m_timeUp = true;
         endGame();
         return;
     }
@@ -182,6 +187,7 @@ void OneTeamBoard::resumeTimer1()
     if (!m_game.running || m_game.clock.paused || Timer1.running())
         return;
     if (m_game.clock.left <= 0) {
+        m_timeUp = true;
         endGame();  // time ran out meanwhile: the game stays over, with the score as it now is
         return;
     }

@@ -14,6 +14,7 @@ public:
     Element Img_Win, Img_Lose;      // mark stores
     Element Label6;                 // final score on Pic_Score
     Element Label7, Label10;        // "성공", "실패"
+    Element Label_TimeUp;           // on Pic_Score: "시간이 다 됐어요!"
 
     void Check_Bingo() override;
     void All_Check() override;
@@ -34,6 +35,7 @@ protected:
     void renderBoard() override;
 
 private:
+    bool m_timeUp = false;  // the clock ended this game
     // A verdict of the host: refused, with a note, until the answer shows.
     void hostVerdict(bool right);
     // PageDown: start, the next unplayed tile, its answer, then 성공.

@@ -191,6 +191,8 @@ inline constexpr Rect Label10{486, 446, 105, 53};   // "실패"
 
 inline constexpr Rect Label6{294, 54, 229, 113};  // in Pic_Score
 inline constexpr TextStyle Label6Style{kPlainFace, 72, true, kBlue, Align::Centre};
+inline constexpr Rect Label_TimeUp{14, 24, 290, 56};  // in Pic_Score: the clock ended the game
+inline constexpr TextStyle TimeUpStyle{kDisplayFace, 26, false, 0xC00000, Align::Left};
 
 // Clock box and score box of the background (faces under Label3 and Label1).
 inline constexpr Rect ClockBox{784, 100, 221, 112};
@@ -230,8 +232,8 @@ inline constexpr Rect Label10{104, 450, 105, 53};
 inline constexpr Rect Pic_Score{40, 204, 523, 521};
 
 inline constexpr Rect Pic_Sel{224, 0, 475, 199};
-inline constexpr Rect Label14{2, 14, 469, 47};
-inline constexpr TextStyle Label14Style{kDisplayFace, 27.75, false, kBlue, Align::Centre};
+inline constexpr Rect Label14{66, 19, 392, 44};  // clear of the easel and the frame's top
+inline constexpr TextStyle Label14Style{kDisplayFace, 24, false, kBlue, Align::Centre};
 inline constexpr Rect Label_Sel_Team[2] = {{10, 74, 213, 107}, {244, 74, 213, 107}};
 inline constexpr Rect Image4{64, 78, 100, 100};
 inline constexpr Rect Image5{302, 78, 100, 100};

@@ -248,8 +248,13 @@ bool BoardView::hostKeyPressed(QKeyEvent *e, bool fromAnswerBox)
         return false;
     if (fromAnswerBox && typesIntoAnswerBox(press->key) && !m_engine->isAsking())
         return false;
-    // Esc closes what is open first; with nothing open it leaves full screen.
-    if (!m_engine->hostKey(press->key, press->tile) && press->key == HostKey::Escape && isFullScreen())
+    // Esc closes what is open first; with nothing open it leaves full screen,
+    // but not the Esc right after one that closed something: a second press
+    // meant for a panel never drops the board out of full screen.
+    const bool handled = m_engine->hostKey(press->key, press->tile);
+    const bool escAfterClosing = m_escClosed;
+    m_escClosed = press->key == HostKey::Escape && handled;
+    if (!handled && press->key == HostKey::Escape && isFullScreen() && !escAfterClosing)
         setFullScreenChosen(false);
     return true;
 }
@@ -312,10 +317,20 @@ void BoardView::applyScale()
 
 void BoardView::setFullScreenChosen(bool full)
 {
-    if (full)
+    if (full) {
+        if (isVisible() && !isFullScreen())
+            m_windowed = geometry();
         showFullScreen();
-    else
+    } else {
         showNormal();
+        // Back where it was, or at the design size in the middle of the screen.
+        if (m_windowed.isValid()) {
+            setGeometry(m_windowed);
+        } else {
+            resize(layout::kClientWidth, layout::kClientHeight);
+            centreOnScreen(this);
+        }
+    }
     openSettings()->setValue(kFullScreenKey, full);
     m_fullScreenButton->update();
 }

@@ -129,6 +129,8 @@ private:
     int m_drawnScript = 0;  // captions of Img_SRC_Script already drawn
     bool m_quitting = false;
     GameKeeper *m_keeper = nullptr;
+    bool m_escClosed = false;  // the last key was an Esc that closed something
+    QRect m_windowed;          // the window's place before full screen
 };
 
 // The board's title with the name of the quiz set in use after it.

@@ -14,6 +14,7 @@ FrmMain1::FrmMain1(Shared &s, std::unique_ptr<CuePlayer> cues, std::unique_ptr<R
     Label7 = new ClickArea(Pic_Quiz, false);
     Label10 = new ClickArea(Pic_Quiz, false);
     Label6 = new BoardLabel(Pic_Score, layout::one::Label6Style);
+    Label_TimeUp = new BoardLabel(Pic_Score, layout::one::TimeUpStyle);
     connect(Command3, &ClickArea::clicked, this, [this] { m_board.Command3_Click(); });
     connect(Label7, &ClickArea::clicked, this, [this] { m_board.Label7_Click(); });
     connect(Label10, &ClickArea::clicked, this, [this] { m_board.Label10_Click(); });
@@ -28,6 +29,7 @@ void FrmMain1::syncBoard()
     applyElement(Label7, m_board.Label7);
     applyElement(Label10, m_board.Label10);
     applyLabel(Label6, m_board.Label6);
+    applyLabel(Label_TimeUp, m_board.Label_TimeUp);
 }
 
 QPixmap FrmMain1::markPicture(const QString &store) const

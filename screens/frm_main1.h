@@ -16,6 +16,7 @@ public:
     BoardLabel *Text1 = nullptr;   // answer in the question panel
     ClickArea *Label7 = nullptr, *Label10 = nullptr;
     BoardLabel *Label6 = nullptr;  // final score
+    BoardLabel *Label_TimeUp = nullptr;
 
 protected:
     void syncBoard() override;

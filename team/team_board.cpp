@@ -241,7 +241,8 @@ void TeamBoard::Timer1_Tick()
     const int cur = std::clamp(m_game.turn, 0, teamCount() - 1);
     const double whole = heartSide(cur);
     const Element &heart = m_groups ? Group_Heart[cur] : Img_Team[cur];
-    sizeHeart(cur, heart.Width > whole - 1 ? whole * 0.9 : whole * 1.1);
+    // Down and back to its own size: a heart never grows past its box or onto its score.
+    sizeHeart(cur, heart.Width > whole - 1 ? whole * 0.9 : whole);
     for (int t = 0; t < teamCount(); ++t)
         if (t != cur)
             sizeHeart(t, heartSide(t));

@@ -378,6 +378,7 @@ void TestFrmMain1::revealPaintsAnOutlinedCaption()
     t.b().GBox_MouseDown(1, 1);
     t.w->sync();
     t.clickAt(t.centreOf(t.w->Command1));
+    t.clickAt(t.centreOf(t.w->Label_Ask_Yes));  // tiles are unplayed: it asks first
     // The picture is decoded off the window's thread: the caption drawn
     // before it arrived is drawn again over it.
     QTRY_COMPARE(t.w->Img_SRC->canvas().pixelColor(10, 10), QColor(128, 128, 128));
@@ -466,6 +467,7 @@ void TestFrmMain1::longTextsShowWhole()
     t.s.Picture_Table[0] = QStringLiteral("1.jpg;") + caption;
     t.b().GBox_MouseDown(0, 1);
     t.b().Command1_Click();  // the reveal
+    t.b().Label_Ask_Yes_Click();
     QStringList drawn;
     for (const ScriptDraw &d : t.b().Img_SRC_Script)
         if (d.Colour == 0xFFFFFF)
@@ -532,17 +534,22 @@ void TestFrmMain1::fullScreenByKeysIsRemembered()
     QStandardPaths::setTestModeEnabled(true);
     Window t;
     QApplication::setActiveWindow(t.w.get());
+    const QRect windowed = t.w->geometry();
     QTest::keyClick(t.w.get(), Qt::Key_F11);
     QTRY_VERIFY(t.w->isFullScreen());
     QCOMPARE(openSettings()->value(QStringLiteral("board/fullScreen")).toBool(), true);
-    // Esc closes an open panel first: the board stays full screen in front of the class
+    // Esc closes an open panel first: the board stays full screen in front of
+    // the class, also at a second Esc meant for the panel
     QTest::keyClick(t.w.get(), Qt::Key_F1);
     QVERIFY(t.b().Pic_Help.Visible);
     QTest::keyClick(t.w.get(), Qt::Key_Escape);
     QVERIFY(!t.b().Pic_Help.Visible);
     QVERIFY(t.w->isFullScreen());
     QTest::keyClick(t.w.get(), Qt::Key_Escape);
+    QVERIFY(t.w->isFullScreen());
+    QTest::keyClick(t.w.get(), Qt::Key_Escape);
     QTRY_VERIFY(!t.w->isFullScreen());
+    QCOMPARE(t.w->geometry(), windowed);  // back where it was
     QCOMPARE(openSettings()->value(QStringLiteral("board/fullScreen")).toBool(), false);
     // the corner control, at the window's top right, does the same
     FullScreenButton *button = t.w->fullScreenButton();

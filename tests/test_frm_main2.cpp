@@ -124,7 +124,7 @@ void TestFrmMain2::textStylesAndPanelPlaces()
         {t.w->Label9, display, 27.75, false, 0x0000FF, Qt::AlignRight, false},
         {t.w->Label8, display, 27.75, false, 0x0000FF, Qt::AlignHCenter, true},
         {t.w->Label1, plain, 12, false, 0x804000, Qt::AlignLeft, false},
-        {t.w->Label14, display, 27.75, false, 0x0000FF, Qt::AlignHCenter, false},
+        {t.w->Label14, display, 24, false, 0x0000FF, Qt::AlignHCenter, false},
     });
     QCOMPARE(t.w->Text1->font().pixelSize(), 48);
     QCOMPARE(t.w->Text1->palette().color(QPalette::Text), QColor(0, 0, 0xFF));
@@ -137,7 +137,7 @@ void TestFrmMain2::textStylesAndPanelPlaces()
                   {t.w->Label1, {142, 342, 425, 21}},   {t.w->Command3, {470, 374, 139, 71}},
                   {t.w->SELECT_IMG, {-2, 288, 100, 100}}, {t.w->Label7, {10, 448, 105, 53}},
                   {t.w->Label10, {104, 450, 105, 53}},  {t.w->Pic_Right, {174, 54, 303, 303}},
-                  {t.w->Pic_Wrong, {174, 56, 301, 299}}, {t.w->Label14, {2, 14, 469, 47}},
+                  {t.w->Pic_Wrong, {174, 56, 301, 299}}, {t.w->Label14, {66, 19, 392, 44}},
                   {t.w->Label_Sel_Team[0], {10, 74, 213, 107}}, {t.w->Label_Sel_Team[1], {244, 74, 213, 107}},
                   {t.w->Image4, {64, 78, 100, 100}},    {t.w->Image5, {302, 78, 100, 100}},
                   {t.w->Shape3, {12, 76, 211, 105}},    {t.w->Shape4, {242, 76, 217, 105}},
@@ -238,7 +238,7 @@ void TestFrmMain2::pulseResizesTheHeart()
     // about the heart's centre, so it never leans over the score at its right
     QCOMPARE(t.w->Img_Team[0]->geometry(), QRect(795, 41, 90, 90));
     t.clock.advance(500);
-    QCOMPARE(t.w->Img_Team[0]->geometry(), QRect(785, 31, 110, 110));
+    QCOMPARE(t.w->Img_Team[0]->geometry(), QRect(790, 36, 100, 100));  // never past its box
     QCOMPARE(t.w->Img_Team[0]->geometry().center(), QRect(790, 36, 100, 100).center());
     QCOMPARE(t.w->Img_Team[1]->geometry(), QRect(790, 144, 100, 100));
     // game balls refuse a new game while the marker runs

@@ -401,6 +401,7 @@ void TestHostControl::startAfterARevealDealsAfresh()
     TwoFixture f;
     TeamBoard &b = f.b();
     b.Command1_Click();
+    b.Label_Ask_Yes_Click();
     f.started(1);
     for (int i = 0; i < 9; ++i)
         QVERIFY(b.Cubix[i].Visible && b.Cubix_Number[i].Visible);

@@ -11,6 +11,13 @@ class TestOneBoard : public QObject {
     Q_OBJECT
 private slots:
     void loadChoosesGameOne();
+    void clockButtonsDuringAGame_data();
+    void clockButtonsDuringAGame();
+    void timeUpWithAQuestionOpen();
+    void verdictBeforeTheAnswerIsRefusedWithANote_data();
+    void verdictBeforeTheAnswerIsRefusedWithANote();
+    void revealAsksWhileTilesAreUnplayed();
+    void dealtAndPlayedBallsAreMarked();
     void countdownEndsAtTheTickAfterZero();
     void limitButtons_data();
     void limitButtons();
@@ -687,6 +694,7 @@ void TestOneBoard::pictureLoadsOrKeepsThePrevious()
     f.s.Picture_Table[3] = QStringLiteral("p3.jpg");
     OneTeamBoard &b = f.make();
     b.Command1_Click();
+    b.Label_Ask_Yes_Click();
     QVERIFY(!b.Img_SRC_Script.isEmpty());
     b.GBox_MouseDown(2, 1);  // missing file: previous picture drawn again, caption wiped
     QCOMPARE(b.Img_SRC.Picture, QStringLiteral("/game/img/p0.jpg"));
@@ -702,6 +710,7 @@ void TestOneBoard::pictureLoadsOrKeepsThePrevious()
     OneTeamBoard &n = none.make();
     QVERIFY(n.Img_SRC.Picture.isEmpty());
     n.Command1_Click();
+    n.Label_Ask_Yes_Click();
     n.GBox_MouseDown(1, 1);
     QCOMPARE(n.Img_SRC_Script.size(), 9);
 }
@@ -712,6 +721,7 @@ void TestOneBoard::revealDrawsOutlinedCaption()
     f.s.Picture_Table[0] = QStringLiteral("p0.jpg;abc");
     OneTeamBoard &b = f.make();
     b.Command1_Click();
+    b.Label_Ask_Yes_Click();
     QCOMPARE(f.cues.played.last(), QStringLiteral("applous.WAV"));
     QCOMPARE(b.Label2.Caption, QStringLiteral("abc"));
     QCOMPARE(b.Label2Points, 24.0);
@@ -768,6 +778,132 @@ void TestOneBoard::layoutStepPlacesTheGrid()
     } panels[] = {{b.Pic_Bingo, {160, 70}}, {b.Pic_Score, {140, 60}}, {b.Pic_Quiz, {80, 80}}};
     for (const auto &p : panels)
         QCOMPARE(QPointF(p.panel.Left, p.panel.Top), p.place);
+}
+
+void TestOneBoard::clockButtonsDuringAGame_data()
+{
+    QTest::addColumn<int>("elapsed");  // seconds run before the press
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("85 s left, ▲ adds 30 s") << 5 << true << 115 << 90;
+    QTest::newRow("80 s left, ▼ takes 30 s") << 10 << false << 50 << 90;
+    QTest::newRow("20 s left, ▼ leaves a second") << 70 << false << 1 << 90;
+}
+
+// During a game ▲ and ▼ change the time left, not the limit; the clock runs on.
+void TestOneBoard::clockButtonsDuringAGame()
+{
+    QFETCH(int, elapsed);
+    QFETCH(bool, up);
+    QFETCH(int, left);
+    QFETCH(int, limit);
+    OneFixture f;
+    OneTeamBoard &b = f.startedWithLimit(90);
+    f.clock.advance(1000 * elapsed);
+    up ? b.Time_Up_Click() : b.Command4_Click();
+    QCOMPARE(int(b.Remain_Sec), left);
+    QCOMPARE(b.Label3.Caption, QStringLiteral("%1초").arg(left));
+    QCOMPARE(int(b.game().clock.limit), limit);
+    QVERIFY(b.Timer1.running());
+}
+
+// The clock ends the game with a question open: the tile looks unplayed (its
+// number back, no mark) and the final panel says the time is up.
+void TestOneBoard::timeUpWithAQuestionOpen()
+{
+    OneFixture f;
+    OneTeamBoard &b = f.startedWithLimit(30);
+    f.play(0, true);
+    b.Cover_Cubix_Click(4);
+    QVERIFY(!b.Cubix_Number[4].Visible);
+    f.clock.advance(31000);
+    QCOMPARE(playState(b), QStringLiteral("end"));
+    QVERIFY(b.Pic_Score.Visible && !b.Pic_Quiz.Visible);
+    QVERIFY(b.Cubix_Number[4].Visible && !b.Cubix_Icon[4].Visible && b.Cubix[4].Visible);
+    QVERIFY(b.Label_TimeUp.Visible);
+    QCOMPARE(b.Label_TimeUp.Caption, QStringLiteral("시간이 다 됐어요!"));
+    b.GBox_MouseDown(1, 1);
+    QVERIFY(!b.Label_TimeUp.Visible);
+    // A game that ends by its ninth verdict says nothing of the time.
+    OneFixture g;
+    OneTeamBoard &c = g.started();
+    for (int i = 0; i < 9; ++i)
+        g.play(i, i % 2);
+    QVERIFY(c.Pic_Score.Visible && !c.Label_TimeUp.Visible);
+}
+
+void TestOneBoard::verdictBeforeTheAnswerIsRefusedWithANote_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("성공 clicked") << "click right";
+    QTest::newRow("실패 clicked") << "click wrong";
+    QTest::newRow("O") << "key right";
+    QTest::newRow("X") << "key wrong";
+}
+
+void TestOneBoard::verdictBeforeTheAnswerIsRefusedWithANote()
+{
+    QFETCH(QString, how);
+    OneFixture f;
+    OneTeamBoard &b = f.started();
+    b.Cover_Cubix_Click(2);
+    f.cues.played.clear();
+    const auto verdict = [&] {
+        const bool right = how.endsWith("right");
+        if (how.startsWith("click"))
+            right ? b.Label7_Click() : b.Label10_Click();
+        else
+            b.hostKey(right ? HostKey::Right : HostKey::Wrong);
+    };
+    verdict();
+    QCOMPARE(b.undoDepth(), 0);
+    QVERIFY(f.cues.played.isEmpty());
+    QVERIFY(b.Label_Note.Visible);
+    QVERIFY(b.Label_Note.Caption.contains(QStringLiteral("정답")));
+    f.clock.advance(1500);
+    QVERIFY(!b.Label_Note.Visible);  // for a moment only
+    b.Command3_Click();
+    verdict();
+    QCOMPARE(b.undoDepth(), 1);
+}
+
+void TestOneBoard::revealAsksWhileTilesAreUnplayed()
+{
+    OneFixture f;
+    OneTeamBoard &b = f.make();
+    b.Command1_Click();
+    QVERIFY(b.isAsking() && b.Pic_Ask.Visible);
+    QVERIFY(b.Cubix[0].Visible);
+    b.Label_Ask_No_Click();
+    for (const Element &c : b.Cubix)
+        QVERIFY(c.Visible);
+    QVERIFY(!f.cues.played.contains(QStringLiteral("applous.WAV")));
+    b.hostKey(HostKey::Help);  // nor while another panel asks: only the ask is answered
+    b.hostKey(HostKey::Help);
+    b.Command1_Click();
+    b.hostKey(HostKey::Confirm);
+    for (const Element &c : b.Cubix)
+        QVERIFY(!c.Visible);
+}
+
+void TestOneBoard::dealtAndPlayedBallsAreMarked()
+{
+    OneFixture f;
+    OneTeamBoard &b = f.make();
+    const auto marks = [&b] {
+        QString out;
+        for (const Element &m : b.Ball_Mark)
+            out += !m.Visible ? '.' : m.Caption == QLatin1String("dealt") ? 'D' : 'P';
+        return out;
+    };
+    QCOMPARE(marks(), QStringLiteral("D........."));
+    b.GBox_MouseDown(3, 1);  // chosen, not played
+    QCOMPARE(marks(), QStringLiteral("...D......"));
+    b.Command5_Click();
+    f.clock.advance(61000);
+    b.GBox_MouseDown(6, 1);
+    QCOMPARE(marks(), QStringLiteral("...P..D..."));
 }
 
 QTEST_GUILESS_MAIN(TestOneBoard)

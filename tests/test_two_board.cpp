@@ -436,7 +436,7 @@ void TestTwoBoard::pulse()
 {
     TwoFixture f;
     TeamBoard &b = f.started(0);
-    const QSizeF whole(100, 100), big(110, 110), small(90, 90);
+    const QSizeF whole(100, 100), big(100, 100), small(90, 90);  // never past its box
     QCOMPARE(f.heart(0), whole);
     f.clock.advance(499);
     QCOMPARE(f.heart(0), whole);
@@ -480,7 +480,7 @@ void TestTwoBoard::pulseStopsAtTheEndAndTheReveal()
         f.play(i, true);
     f.answer(8, true);
     f.clock.advance(300);  // the answering team's heart is still pulsing
-    QVERIFY(f.heart(0) != QSizeF(100, 100));
+    QVERIFY(b.Timer1.running());
     f.clock.advance(2200);
     QCOMPARE(playState(*f.board), QStringLiteral("end"));
     QVERIFY(!b.Timer1.running());
