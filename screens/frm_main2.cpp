@@ -67,6 +67,16 @@ private:
     double m_factor = 1.0;
 };
 
+// A score centred in its box, unless centred it would come within a few
+// pixels of the heart at its left: then it stands at the box's right edge.
+void keepClearOfTheHeart(BoardLabel *score)
+{
+    const int margin = (score->width() - QFontMetrics(score->font()).horizontalAdvance(score->text())) / 2;
+    const Qt::Alignment h = margin < score->width() / 8 ? Qt::AlignRight : Qt::AlignHCenter;
+    if ((score->alignment() & Qt::AlignHorizontal_Mask) != h)
+        score->setAlignment(h | Qt::AlignTop);
+}
+
 PictureBox *heart(QWidget *parent, int team, bool stretch, bool clickThrough)
 {
     auto *box = new PictureBox(parent, artPixmap(team == 0 ? Art::HeartPink : Art::HeartGreen), stretch);
@@ -255,6 +265,7 @@ void FrmMain2::syncBoard()
     for (int i = 0; i < 4; ++i) {
         applyElement(Img_Team[i], b.Img_Team[i]);
         applyLabel(Label_Team_Score[i], b.Label_Team_Score[i]);
+        keepClearOfTheHeart(Label_Team_Score[i]);
     }
     applyLabel(Label1, b.Label1);
     applyElement(SELECT_IMG, b.SELECT_IMG);
