@@ -6,6 +6,7 @@
 #include "board/ports.h"
 #include "board/random_source.h"
 #include "core/shared_state.h"
+#include "tests/game_data.h"
 #include "tests/manual_clock.h"
 
 #include <QSet>
@@ -64,13 +65,9 @@ struct OneFixture {
 
     OneFixture()
     {
-        s.App_Dir = QStringLiteral("/game/");
-        for (int g = 0; g < 10; ++g) {
-            for (int q = 0; q < 9; ++q)
-                s.Quiz_Table[g][q] = QStringLiteral("Q%1-%2;A%1-%2").arg(g).arg(q);
-            s.Picture_Table[g] = QStringLiteral("p%1.jpg;caption %1").arg(g);
+        fillGames(s);
+        for (int g = 0; g < 10; ++g)
             pictures.readable.insert(QStringLiteral("/game/img/p%1.jpg").arg(g));
-        }
     }
     // The board before it is loaded (Set_Init).
     OneTeamBoard &create()

@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "data/quiz_line.h"
 #include "game/saved_game.h"
+#include "tests/game_data.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,12 +40,7 @@ void play(game::Game &g, int team, int tile, bool right)
 Shared tables()
 {
     Shared s;
-    s.App_Dir = QStringLiteral("/game/");
-    for (int g = 0; g < 10; ++g) {
-        for (int q = 0; q < 9; ++q)
-            s.Quiz_Table[g][q] = QStringLiteral("Q%1-%2;A%1-%2").arg(g).arg(q);
-        s.Picture_Table[g] = QStringLiteral("p%1.jpg;caption %1").arg(g);
-    }
+    fillGames(s);
     return s;
 }
 

@@ -14,31 +14,13 @@
 
 namespace {
 
-struct Groups {
-    Shared s;
-    RecordingCues cues;
-    FakePictures pictures;
-    FixedText text;
-    ManualClock clock;
-    ClockMixedRandom random;
-    std::unique_ptr<TeamBoard> board;
-
-    explicit Groups(int teams)
-    {
-        s.App_Dir = QStringLiteral("/game/");
-        for (int g = 0; g < 10; ++g)
-            for (int q = 0; q < 9; ++q)
-                s.Quiz_Table[g][q] = QStringLiteral("Q%1-%2;A%1-%2").arg(g).arg(q);
-        board = std::make_unique<TeamBoard>(s, BoardPorts{&cues, &pictures, &text, &random, &clock}, teams);
-        board->Set_Init();
-        board->layoutStep();
-    }
-    TeamBoard &b() { return *board; }
+// The group board: the team board's fixture with n teams, and a whole turn played.
+struct Groups : TwoFixture {
+    explicit Groups(int teams) : TwoFixture(teams) {}
     // The team whose turn it is answers tile i, and the chain runs.
     void play(int i, bool right)
     {
-        board->Cover_Cubix_Click(i);
-        clock.advance(300);
+        open(i);
         board->answer(board->game().turn, right ? board->game().tiles[i].answer : QStringLiteral("틀림"));
         clock.advance(2500);
     }

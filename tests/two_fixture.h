@@ -1,10 +1,11 @@
-// A two-team board on virtual time over the game data of OneFixture.
+// A team board on virtual time over the game data of OneFixture.
 #pragma once
 
 #include "team/team_board.h"
 #include "tests/board_fixture.h"
 
-// A two-team board over the game data of OneFixture ("Q<g>-<q>;A<g>-<q>").
+// A team board (two teams, or the group board's three to six) over the game
+// data of OneFixture ("Q<g>-<q>;A<g>-<q>").
 struct TwoFixture {
     Shared s;
     RecordingCues cues;
@@ -14,15 +15,10 @@ struct TwoFixture {
     ClockMixedRandom random;
     std::unique_ptr<TeamBoard> board;
 
-    TwoFixture()
+    explicit TwoFixture(int teams = 2)
     {
-        s.App_Dir = QStringLiteral("/game/");
-        for (int g = 0; g < 10; ++g) {
-            for (int q = 0; q < 9; ++q)
-                s.Quiz_Table[g][q] = QStringLiteral("Q%1-%2;A%1-%2").arg(g).arg(q);
-            s.Picture_Table[g] = QStringLiteral("p%1.jpg;caption %1").arg(g);
-        }
-        board = std::make_unique<TeamBoard>(s, BoardPorts{&cues, &pictures, &text, &random, &clock});
+        fillGames(s);
+        board = std::make_unique<TeamBoard>(s, BoardPorts{&cues, &pictures, &text, &random, &clock}, teams);
         board->Set_Init();
         board->layoutStep();
     }
