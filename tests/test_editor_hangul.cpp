@@ -182,7 +182,7 @@ void TestEditorHangul::typedTextReachesFiles()
     typeKeys(target, keys);
     QCOMPARE(Boxes::composition(target), composing);
 
-    clickAt(w, centre(el::Command2));
+    clickAt(w, centreOf(w->Command2()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!w);
     const Shared disk = f.reloaded();
@@ -232,7 +232,7 @@ void TestEditorHangul::saveKeepsLastSyllable()
         QCOMPARE(box->toPlainText(), QStringLiteral("노아"));
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        clickAt(w, centre(el::Command2));
+        clickAt(w, centreOf(w->Command2()));
         break;
     }
     case Leave::WindowClosed:

@@ -1,6 +1,7 @@
 #include "widgets/picture_files.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QPainter>
 
 PictureFile loadPicture(const QString &path)
@@ -25,6 +26,26 @@ QByteArray bitmapBytes(const QImage &picture)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !flat.save(&buffer, "BMP"))
+        return {};
+    return bytes;
+}
+
+QByteArray jpegBytes(const QImage &picture, int quality)
+{
+    if (picture.isNull())
+        return {};
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter p(&flat);
+        p.drawImage(0, 0, picture);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(false);
+    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(flat))
         return {};
     return bytes;
 }

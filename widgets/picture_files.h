@@ -1,4 +1,4 @@
-// Game pictures on disk: read by content whatever the name, stored as bitmaps.
+// Game pictures on disk: read by content whatever the name, stored as JPEG.
 #pragma once
 
 #include "widgets/picture_check.h"
@@ -20,6 +20,11 @@ PictureFile loadPicture(const QString &path);
 // The picture as a 24-bit Windows bitmap file; transparent parts become
 // white. Empty for a null picture.
 QByteArray bitmapBytes(const QImage &picture);
+
+// The picture as a baseline JPEG file at quality; transparent parts become
+// white. Empty for a null picture.
+inline constexpr int kStoredJpegQuality = 88;
+QByteArray jpegBytes(const QImage &picture, int quality = kStoredJpegQuality);
 
 // True when bytes hold a picture Qt can read (by content), no larger than a
 // picture the program would load; for checking a set's pictures on import.
