@@ -27,9 +27,12 @@ namespace {
 
 const QString kDefaultSetTitle = QStringLiteral("기본 세트");
 
+// NanumBarunGothic (fonts-nanum) first: its space is text in the PDF, so a
+// copied question keeps its spaces; then the face the program maps for Korean.
 QFont pageFont(double points, bool bold = false)
 {
-    QFont f = boardFont("굴림", 12, bold);  // the face the program maps for Korean text
+    QFont f = boardFont("굴림", 12, bold);
+    f.setFamilies({QStringLiteral("NanumBarunGothic"), f.family()});
     f.setPointSizeF(points);
     return f;
 }

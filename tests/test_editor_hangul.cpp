@@ -4,7 +4,6 @@
 #include "core/shared_state.h"
 #include "data/datafiles.h"
 #include "editor/editor_boxes.h"
-#include "editor/editor_layout.h"
 #include "editor/frm_input.h"
 #include "tests/editor_fixture.h"
 #include "tests/key_typing.h"
@@ -18,8 +17,6 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
-
-namespace el = editor_layout;
 
 namespace {
 
