@@ -528,7 +528,7 @@ void TestEditor::browseDialogOffersOneFileType()
     });
     QCOMPARE(choosePictureFile(nullptr), QString());
     QCOMPARE(filters, QStringList{QStringLiteral(
-                          "이미지화일 (*.jpg *.jpeg *.gif *.bmp *.png *.JPG *.JPEG *.GIF *.BMP *.PNG)")});
+                          "이미지 파일 (*.jpg *.jpeg *.gif *.bmp *.png *.JPG *.JPEG *.GIF *.BMP *.PNG)")});
     QVERIFY(readOnly);  // nothing in it can rename, delete or make files
     QCOMPARE(folder, pictureStartFolder(QString()));
     QVERIFY(folder == QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
