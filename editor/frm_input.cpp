@@ -210,7 +210,6 @@ FrmInput::FrmInput(Shared &s, std::function<void()> mainRenew, QWidget *owner)
     m_games->setMinimumWidth(px * 12);
     m_games->setMaximumWidth(px * 17);
     m_games->setWordWrap(true);
-    m_games->setUniformItemSizes(true);
     for (int g = 0; g < 10; ++g)
         m_games->addItem(new QListWidgetItem);
     middle->addWidget(m_games, 0);
