@@ -606,7 +606,7 @@ bool FrmInput::writeAll()
         const QString name = storedPictureName(game, picture.ext);
         const QString oldName = lineField(saved.Picture_Table[game], 1).value_or(QString());
         if (picture.changed || name != oldName || !QFileInfo(setDir(m_s) + kPictureFolder + name).isFile())
-            pictures.push_back({name, jpegBytes(picture.image)});
+            pictures.push_back({name, picture.bytes.isEmpty() ? jpegBytes(picture.image) : picture.bytes});
         saved.Picture_Table[game] = name + QLatin1Char(';') + lineField(saved.Picture_Table[game], 2).value_or(QString());
     }
     const WriteError error = saveSetFiles(saved, pictures);
@@ -704,6 +704,7 @@ void FrmInput::pickExample(int index)
     p.image = picture;
     p.error.clear();
     p.ext = QStringLiteral("jpg");
+    p.bytes.clear();
     p.caption = m_exTitle[index];
     p.changed = true;
     m_image1 = picture;
@@ -732,6 +733,7 @@ void FrmInput::browse()
     p.image = file.image;
     p.error.clear();
     p.ext = extensionFromChosenFile(path);
+    p.bytes = storedPictureBytes(path, file.image);
     p.caption.clear();
     p.changed = true;
     m_image1 = file.image;

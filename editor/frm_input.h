@@ -146,6 +146,7 @@ private:
         QString ext;
         QString error;
         QString caption;  // the caption that came with the picture
+        QByteArray bytes; // what to store for a picture chosen from a file
         bool changed = false;
     };
     Picture loadGamePicture(int game) const;

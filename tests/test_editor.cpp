@@ -22,6 +22,7 @@
 #include <QFileDialog>
 #include "editor/caption_frame.h"
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -202,6 +203,8 @@ private slots:
     void browseDialogOffersOneFileType();
     void browseDialogPreviewsAndRemembers();
     void photoIsShrunkAndUpright();
+    void chosenPictureStoredAsJpeg_data();
+    void chosenPictureStoredAsJpeg();
     void cancelLeavesEverything_data();
     void cancelLeavesEverything();
     void boxesKeepFieldsWhole_data();
@@ -604,6 +607,54 @@ void TestEditor::photoIsShrunkAndUpright()
     w->browse();
     QCOMPARE(w->Image1().size(), QSize(200, 300));
     delete w;
+}
+
+void TestEditor::chosenPictureStoredAsJpeg_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<bool>("keptAsIs");
+    QTest::newRow("baseline JPEG: its own bytes") << QByteArray("JPEG") << false << true;
+    QTest::newRow("progressive JPEG: made baseline") << QByteArray("JPEG") << true << false;
+    QTest::newRow("PNG: a JPEG, not a bitmap") << QByteArray("PNG") << false << false;
+}
+
+// A photo the teacher chose is stored as a baseline JPEG of sensible size
+// under the game's ".jpg" name (it was a bitmap 50 times its size).
+void TestEditor::chosenPictureStoredAsJpeg()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(bool, progressive);
+    QFETCH(bool, keptAsIs);
+    Fixture f;
+    QTemporaryDir elsewhere;
+    const QString ext = format == "PNG" ? QStringLiteral("png") : QStringLiteral("jpg");
+    const QString path = elsewhere.filePath(QStringLiteral("photo.") + ext);
+    QImage photo(1200, 900, QImage::Format_RGB32);  // smooth shades with grain, as a photo has
+    quint32 seed = 7;
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 28);
+            photo.setPixel(x, y, qRgb((x / 5 + grain) & 255, (y / 4 + grain) & 255, ((x + y) / 8) & 255));
+        }
+    QImageWriter writer(path, format);
+    writer.setProgressiveScanWrite(progressive);
+    QVERIFY(writer.write(photo));
+    const QByteArray chosen = readAll(path);
+
+    QPointer<FrmInput> w = f.open(0);
+    w->setFileChooser([&path](QWidget *) { return path; });
+    w->browse();
+    QVERIFY(w->save());
+    const QString stored = f.img(QStringLiteral("1.") + ext);
+    QVERIFY(isStoredJpegOfSize(stored, QSize(1200, 900)));
+    const QByteArray bytes = readAll(stored);
+    if (keptAsIs)
+        QCOMPARE(bytes, chosen);
+    QVERIFY2(bytes.size() < 1200 * 900 * 3 / 8, qPrintable(QString::number(bytes.size())));
+    if (format == "JPEG")
+        QVERIFY2(bytes.size() <= chosen.size() * 2, qPrintable(QStringLiteral("%1 from %2").arg(bytes.size()).arg(chosen.size())));
 }
 
 void TestEditor::cancelLeavesEverything_data()
