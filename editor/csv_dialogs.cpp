@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,9 +48,13 @@ QString chooseCsvFile(QWidget *parent, bool save, bool *cp949)
 {
     auto settings = openSettings();
     QString folder = settings->value(kCsvFolderKey).toString();
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     QFileDialog dialog(parent, save ? QStringLiteral("CSV로 내보내기") : QStringLiteral("CSV 가져오기"), folder);
+    if (parent)
+        dialog.setFont(parent->font());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -71,6 +76,8 @@ QString chooseCsvFile(QWidget *parent, bool save, bool *cp949)
 bool showCsvPreview(QWidget *parent, const SetCsv &csv, const Shared &now)
 {
     QDialog dialog(parent);
+    if (parent)
+        dialog.setFont(parent->font());  // a window does not take its owner's font
     dialog.setWindowTitle(QStringLiteral("CSV 가져오기"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *say = new QLabel(&dialog);

@@ -127,6 +127,8 @@ FrmInput::KeepChanges askAboutChanges(QWidget *parent)
     const QString title = parent ? parent->window()->windowTitle() : QString();
     QMessageBox box(QMessageBox::Question, title, QStringLiteral("고친 내용을 아직 저장하지 않았습니다. 저장할까요?"),
                     QMessageBox::NoButton, parent);
+    if (parent)
+        box.setFont(parent->window()->font());  // a window does not take its owner's font
     QPushButton *save = box.addButton(QStringLiteral("저장"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(QStringLiteral("저장 안 함"), QMessageBox::DestructiveRole);
     QPushButton *stay = box.addButton(QStringLiteral("취소"), QMessageBox::RejectRole);
@@ -142,7 +144,11 @@ FrmInput::KeepChanges askAboutChanges(QWidget *parent)
 
 void showSaveProblem(QWidget *parent, const QString &text)
 {
-    QMessageBox::warning(parent, parent ? parent->window()->windowTitle() : QString(), text);
+    QMessageBox box(QMessageBox::Warning, parent ? parent->window()->windowTitle() : QString(), text,
+                    QMessageBox::Ok, parent);
+    if (parent)
+        box.setFont(parent->window()->font());
+    box.exec();
 }
 
 namespace {
@@ -154,6 +160,7 @@ bool askAboutMoreRows(QWidget *parent, int rest)
                                    "다음 게임의 문제로 이어서 넣을까요?")
                         .arg(rest),
                     QMessageBox::NoButton, parent);
+    box.setFont(parent->window()->font());
     QPushButton *yes = box.addButton(QStringLiteral("예, 다음 게임에"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("아니요, 이 게임만"), QMessageBox::NoRole);
     box.setDefaultButton(yes);

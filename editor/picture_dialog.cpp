@@ -62,6 +62,8 @@ QString choosePictureFile(QWidget *parent)
 {
     const auto settings = openSettings();
     PictureDialog dialog(parent, pictureStartFolder(settings->value(kPictureFolderKey).toString()));
+    if (parent)
+        dialog.setFont(parent->window()->font());  // a window does not take its owner's font
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();

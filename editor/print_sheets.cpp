@@ -203,6 +203,8 @@ bool writeSheetsPdf(const QString &path, const Shared &s, const PrintJob &job)
 void showPrintDialog(QWidget *parent, const Shared &s, int game)
 {
     QDialog dialog(parent);
+    if (parent)
+        dialog.setFont(parent->font());  // a window does not take its owner's font
     dialog.setWindowTitle(QStringLiteral("인쇄 / PDF"));
     auto *form = new QFormLayout(&dialog);
     auto *kind = new QComboBox(&dialog);

@@ -321,9 +321,12 @@ void TestEditor::allNineShowAtOnce()
 {
     Fixture f;
     QPointer<FrmInput> w = f.open(0);
-    for (QSize size : {w->minimumSize(), QSize(1900, 1000)}) {
+    for (QSize size : {w->minimumSize(), QSize(1632, 918), QSize(1900, 1000)}) {
         w->resize(size);
         QApplication::processEvents();
+        for (QWidget *button : {w->Command1(), w->Command2(), w->Command3(), w->Command6(), w->importButton(),
+                                w->exportButton(), w->printButton()})
+            QVERIFY2(lands(w, centreOf(button), button), qPrintable(static_cast<QPushButton *>(button)->text()));
         for (int i = 0; i < 9; ++i) {
             for (QWidget *part : {static_cast<QWidget *>(w->qa1(i)), static_cast<QWidget *>(w->qa_answer1(i)),
                                   static_cast<QWidget *>(w->questionFit(i)), static_cast<QWidget *>(w->answerFit(i))}) {
