@@ -52,7 +52,7 @@ QString chooseCsvFile(QWidget *parent, bool save, bool *cp949)
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(parent, save ? QStringLiteral("CSV로 내보내기") : QStringLiteral("CSV 가져오기"), folder);
+    QFileDialog dialog(parent, save ? QStringLiteral("CSV로 내보내기") : QStringLiteral("가져올 CSV 파일"), folder);
     if (parent)
         dialog.setFont(parent->font());
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -20,8 +20,8 @@ QPixmap thumbnail(int index)
     static QVector<QPixmap> cache(kExampleCount);
     QPixmap &pm = cache[index];
     if (pm.isNull()) {
-        // Twice the least size: sharp on a large window too.
-        const QSize size(2 * el::kThumbSize, 2 * el::kThumbSize);
+        // Three times the least size: sharp in a store filling a 4K screen too.
+        const QSize size(3 * el::kThumbSize, 3 * el::kThumbSize);
         QImageReader reader(exampleResourcePath(index));
         reader.setScaledSize(size);
         QImage img = reader.read();

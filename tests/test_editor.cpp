@@ -981,6 +981,11 @@ void TestEditor::pastedTextChangesAreShown()
     w->qa_answer1(0)->paste();
     QCOMPARE(w->qa_answer1(0)->text(), QStringLiteral("가 나"));
     QVERIFY(w->notice()->text().contains(QStringLiteral("탭→빈칸")));
+    // The note has its own place: it covers no box.
+    const QRect note(w->notice()->mapTo(w, QPoint(0, 0)), w->notice()->size());
+    for (int i = 0; i < 9; ++i)
+        for (QWidget *box : {static_cast<QWidget *>(w->qa1(i)), static_cast<QWidget *>(w->qa_answer1(i))})
+            QVERIFY2(!note.intersects(QRect(box->mapTo(w, QPoint(0, 0)), box->size())), qPrintable(QString::number(i)));
 }
 
 void TestEditor::refusedPictureIsExplained()
