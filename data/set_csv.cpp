@@ -94,7 +94,9 @@ SetCsv readSetCsvText(const QString &text)
     const QList<TextRow> rows = parseTableText(text, QLatin1Char(','));
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const TextRow &row = rows.at(r);
-        auto refuse = [&](const QString &why) { csv.problems << CsvProblem{row.line, why}; };
+        auto refuse = [&](const QString &why) {
+            csv.problems << CsvProblem{row.line, why, row.cells.join(QStringLiteral(" | "))};
+        };
         if (r == 0 && !row.cells.isEmpty() && !isGameNumber(row.cells.first(), nullptr))
             continue;  // the heading
         if (row.cells.size() < 3) {

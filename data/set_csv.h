@@ -35,6 +35,7 @@ QByteArray setCsvBytes(const Shared &s, TextEncoding encoding);
 struct CsvProblem {
     int line = 0;  // the file's line, from 1
     QString reason;
+    QString cells;  // the row's cells, joined by " | ", for the teacher to find it
 };
 
 // A CSV table read for a set: the lines it gives, or why not.

@@ -88,10 +88,12 @@ bool showCsvPreview(QWidget *parent, const SetCsv &csv, const Shared &now)
         say->setText(QStringLiteral("이 파일은 가져올 수 없습니다: 아래 %1줄을 자료 파일에 담을 수 없습니다. "
                                     "고친 뒤 다시 가져오세요. 아무것도 바뀌지 않았습니다.")
                          .arg(csv.problems.size()));
-        QTableWidget *t = table(&dialog, {QStringLiteral("줄"), QStringLiteral("이유")});
+        QTableWidget *t = table(&dialog, {QStringLiteral("줄"), QStringLiteral("내용"), QStringLiteral("이유")});
         for (const CsvProblem &p : csv.problems)
-            addRow(t, {QString::number(p.line), p.reason});
+            addRow(t, {QString::number(p.line), p.cells, p.reason});
         t->resizeColumnToContents(0);
+        t->setColumnWidth(1, dialog.fontMetrics().averageCharWidth() * 30);
+        t->resizeRowsToContents();
         layout->addWidget(t);
         buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
     } else {

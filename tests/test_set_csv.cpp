@@ -133,6 +133,8 @@ void TestSetCsv::refusesWholeTable()
     QCOMPARE(csv.problems.size(), QTest::currentDataTag() == QByteArray("91st question") ? 2 : 1);
     QCOMPARE(csv.problems.first().line, line);
     QVERIFY2(csv.problems.first().reason.contains(reason), qPrintable(csv.problems.first().reason));
+    if (line == 3)
+        QCOMPARE(csv.problems.first().cells, parseTableText(badRow, QLatin1Char(',')).value(0).cells.join(QStringLiteral(" | ")));
 
     Shared s = awkwardSet();
     const Shared before = s;
