@@ -12,11 +12,6 @@ struct Box {
     constexpr int bottom() const { return y + height; }
 };
 
-struct Font {
-    double points;
-    bool bold;
-};
-
 inline constexpr const char *kFace = "굴림";  // every text of the editor
 
 inline constexpr std::uint32_t kWindowColour = 0xC0C0FF;  // 0x00FFC0C0 as BBGGRR
@@ -62,7 +57,6 @@ constexpr Box IB_Img(int i)
     return {34 + kThumbStep * (i % kThumbColumns), 8 + kThumbRowStep * (i / kThumbColumns),
             kThumbSize, kThumbSize};
 }
-inline constexpr Font kSaveCancelFont{12, true};
 inline constexpr const char *kStoreCloseText = "닫기";
 
 }  // namespace editor_layout

@@ -85,7 +85,7 @@ public:
     void Set_EX_Img();
     void Main_Renew();
 
-    // Element access, by the names of the layout table.
+    // Element access, by the program's old element names where it has them.
     MultiLineBox *Text1() const { return m_text1; }
     MultiLineBox *qa1(int i) const { return m_qa1[i]; }
     OneLineBox *qa_answer1(int i) const { return m_answer[i]; }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QMessageBox>
@@ -248,8 +249,10 @@ void showPrintDialog(QWidget *parent, const Shared &s, int game)
             dialog.accept();
     });
     QObject::connect(pdfButton, &QPushButton::clicked, &dialog, [&] {
-        const QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
-                              + setTitle(s) + QStringLiteral(".pdf");
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(folder).exists())
+            folder = QDir::homePath();
+        const QString start = folder + QLatin1Char('/') + setTitle(s) + QStringLiteral(".pdf");
         const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("PDF로 저장"), start,
                                                           QStringLiteral("PDF 파일 (*.pdf)"), nullptr,
                                                           QFileDialog::DontUseNativeDialog);

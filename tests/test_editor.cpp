@@ -1,5 +1,5 @@
 // The quiz editor on screen (offscreen platform) with a temporary App_Dir:
-// filling, scrolling, saving, cancelling, the picture store and browse dialog,
+// filling, the window at any size, saving, cancelling, the picture store and browse dialog,
 // and the boxes that keep every field of the data files whole.
 #include "core/settings.h"
 #include "core/shared_state.h"
