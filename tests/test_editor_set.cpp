@@ -101,6 +101,7 @@ private slots:
     void pastedRows();
     void gamesChosenInTheListAreSavedTogether();
     void cancelAfterChoosingGamesAsksAndWritesNothing();
+    void failedSetSaveWritesNothing();
     void csvReadIntoTheEditor_data();
     void csvReadIntoTheEditor();
     void csvWrittenWithUnsavedEdits();
@@ -220,6 +221,46 @@ void TestEditorSet::cancelAfterChoosingGamesAsksAndWritesNothing()
     QCOMPARE(f.asked, 2);
     QCOMPARE(readAll(f.s.App_Dir + kQuizFileName), quiz);
     QCOMPARE(f.s.Quiz_Table[5][4], QStringLiteral("게임6 문제5;답5"));
+}
+
+// Edits and new pictures of two games, saved into a set whose img/ cannot
+// be written: no picture and neither data file changes, the editor keeps
+// every edit, and once img/ is writable one save stores it all.
+void TestEditorSet::failedSetSaveWritesNothing()
+{
+    SetFixture f;
+    const QString img = f.s.App_Dir + QStringLiteral("img");
+    QVERIFY(QDir(f.s.App_Dir).mkdir(QStringLiteral("img")));
+    const QByteArray quiz = readAll(f.s.App_Dir + kQuizFileName);
+    const QByteArray pictures = readAll(f.s.App_Dir + kPictureFileName);
+    QPointer<FrmInput> w = f.open(2);
+    w->setExampleSource([](int i) {
+        QImage picture(40 + i, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        return picture;
+    });
+    w->pickExample(1);
+    w->qa1(0)->setPlainText(QStringLiteral("3번 게임 새 질문"));
+    w->gameList()->setCurrentRow(5);
+    w->pickExample(2);
+    w->qa_answer1(8)->setText(QStringLiteral("6번 게임 새 답"));
+    QVERIFY(QFile::setPermissions(img, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(!w->save());
+    QVERIFY(QFile::setPermissions(img, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(readAll(f.s.App_Dir + kQuizFileName), quiz);
+    QCOMPARE(readAll(f.s.App_Dir + kPictureFileName), pictures);
+    QVERIFY(QDir(img).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(w->isVisible() && w->hasChanges());
+
+    QVERIFY(w->save());
+    const Shared disk = f.disk();
+    QCOMPARE(disk.Quiz_Table[2][0], QStringLiteral("3번 게임 새 질문;답1"));
+    QCOMPARE(disk.Quiz_Table[5][8], QStringLiteral("게임6 문제9;6번 게임 새 답"));
+    QCOMPARE(disk.Picture_Table[2], QStringLiteral("3.jpg;") + exampleTitles().at(1));
+    QCOMPARE(disk.Picture_Table[5], QStringLiteral("6.jpg;") + exampleTitles().at(2));
+    QCOMPARE(QImage(img + QStringLiteral("/3.jpg")).size(), QSize(41, 30));
+    QCOMPARE(QImage(img + QStringLiteral("/6.jpg")).size(), QSize(42, 30));
 }
 
 void TestEditorSet::csvReadIntoTheEditor_data()
