@@ -44,7 +44,7 @@ void addRow(QTableWidget *t, const QStringList &cells)
 
 }  // namespace
 
-QString chooseCsvFile(QWidget *parent, bool save, bool *cp949)
+QString chooseCsvFile(QWidget *parent, bool save, bool *cp949, const QString &suggestedName)
 {
     auto settings = openSettings();
     QString folder = settings->value(kCsvFolderKey).toString();
@@ -60,6 +60,8 @@ QString chooseCsvFile(QWidget *parent, bool save, bool *cp949)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters({kUtf8Filter, kCp949Filter});
         dialog.setDefaultSuffix(QStringLiteral("csv"));
+        if (!suggestedName.isEmpty())
+            dialog.selectFile(suggestedName + QStringLiteral(".csv"));
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters({QStringLiteral("CSV 파일 (*.csv *.CSV *.txt)")});

@@ -182,7 +182,9 @@ FrmInput::FrmInput(Shared &s, std::function<void()> mainRenew, QWidget *owner)
       m_tell(showSaveProblem),
       m_askMore(askAboutMoreRows),
       m_csvPreview(showCsvPreview),
-      m_csvChooser(chooseCsvFile),
+      m_csvChooser([&s](QWidget *parent, bool save, bool *cp949) {
+          return chooseCsvFile(parent, save, cp949, s.Set_Name);
+      }),
       m_work(std::make_unique<Shared>(s))
 {
     setAttribute(Qt::WA_DeleteOnClose);
