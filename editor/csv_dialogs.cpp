@@ -53,8 +53,10 @@ QString chooseCsvFile(QWidget *parent, bool save, bool *cp949, const QString &su
     if (!QDir(folder).exists())
         folder = QDir::homePath();
     QFileDialog dialog(parent, save ? QStringLiteral("CSV로 내보내기") : QStringLiteral("가져올 CSV 파일"), folder);
-    if (parent)
-        dialog.setFont(parent->font());
+    if (parent) {
+        dialog.setFont(parent->font());  // a window does not take its owner's font
+        dialog.resize(parent->size() * 0.85);
+    }
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -333,8 +333,13 @@ FrmInput::FrmInput(Shared &s, std::function<void()> mainRenew, QWidget *owner)
         connect(m_qa1[i], &MultiLineBox::rowsPasted, this,
                 [this, i](const QList<QStringList> &rows) { pasteRows(i, rows); });
     }
-    auto *saveKey = new QShortcut(QKeySequence::Save, this);
-    connect(saveKey, &QShortcut::activated, this, &FrmInput::saveAndStay);
+    // Ctrl+S saves, Ctrl+O is 그림 찾아보기, Ctrl+P prints.
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &FrmInput::saveAndStay);
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, &FrmInput::browse);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &FrmInput::print);
+    m_command6->setToolTip(QStringLiteral("Ctrl+O"));
+    m_print->setToolTip(QStringLiteral("Ctrl+P"));
+    m_command2->setToolTip(QStringLiteral("Ctrl+S: 저장하고 창은 그대로"));
     // Unsaved edits stop the program from quitting until the host answers.
     addQuitCheck(this, [this] { return !isVisible() || mayLeave(); });
 

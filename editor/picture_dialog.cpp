@@ -62,8 +62,10 @@ QString choosePictureFile(QWidget *parent)
 {
     const auto settings = openSettings();
     PictureDialog dialog(parent, pictureStartFolder(settings->value(kPictureFolderKey).toString()));
-    if (parent)
+    if (parent) {
         dialog.setFont(parent->window()->font());  // a window does not take its owner's font
+        dialog.resize(parent->window()->size() * 0.85);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();

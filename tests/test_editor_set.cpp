@@ -105,7 +105,7 @@ private slots:
     void csvReadIntoTheEditor_data();
     void csvReadIntoTheEditor();
     void csvWrittenWithUnsavedEdits();
-    void ctrlSSavesAndStays();
+    void ctrlSSavesAndStays();  // and Ctrl+O browses
     void opensWithTheFirstQuestionFocused();
     void unsavedQuestionNamesTheGame();
     void printedSheets_data();
@@ -337,6 +337,13 @@ void TestEditorSet::ctrlSSavesAndStays()
     QCOMPARE(f.disk().Quiz_Table[0][0], QStringLiteral("게임1 문제1;새 답"));
     QVERIFY(w->isVisible());
     QVERIFY(!w->hasChanges());
+    int chosen = 0;
+    w->setFileChooser([&chosen](QWidget *) {
+        ++chosen;
+        return QString();
+    });
+    QTest::keyClick(w->qa1(3), Qt::Key_O, Qt::ControlModifier);  // 그림 찾아보기
+    QCOMPARE(chosen, 1);
     w->close();
     unload();
     QCOMPARE(f.asked, 0);
