@@ -19,7 +19,7 @@ std::optional<QString> askText(QWidget *parent, const QString &title, const QStr
     auto *box = new HangulLineEdit(&dialog);
     box->setText(text);
     box->selectAll();
-    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 40);
+    dialog.setMinimumWidth(say->fontMetrics().averageCharWidth() * 64);
     say->setBuddy(box);
     layout->addWidget(box);
     auto *buttons = new QDialogButtonBox(&dialog);
