@@ -11,9 +11,9 @@
 #include "editor/editor_layout.h"
 #include "editor/fit_hint.h"
 #include "editor/picture_dialog.h"
+#include "editor/picture_preview.h"
 #include "editor/picture_store.h"
 #include "editor/print_sheets.h"
-#include "layout/layout.h"
 #include "widgets/artwork.h"
 #include "widgets/board_fit.h"
 #include "widgets/board_font.h"
@@ -40,7 +40,7 @@ namespace el = editor_layout;
 
 namespace {
 
-const QSize kBoardPicture(layout::Img_SRC.width, layout::Img_SRC.height);
+const QSize kBoardPicture = PicturePreview::boardShape();
 
 void setBackground(QWidget *w, std::uint32_t rgb)
 {
@@ -56,50 +56,6 @@ QPushButton *button(const char *text, QWidget *parent)
     btn->setAutoDefault(false);
     return btn;
 }
-
-// The board's part of the picture, in the board's proportions, or why there
-// is no picture.
-class PicturePreview : public QWidget {
-public:
-    explicit PicturePreview(QWidget *parent) : QWidget(parent)
-    {
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-        setMinimumSize(160, 130);
-    }
-    void show(const QImage &image, const QString &error)
-    {
-        m_image = image;
-        m_error = error;
-        update();
-    }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return w * kBoardPicture.height() / kBoardPicture.width(); }
-    QSize sizeHint() const override { return QSize(320, heightForWidth(320)); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        QRect area = rect().adjusted(2, 2, -2, -2);
-        const QSize shape = kBoardPicture.scaled(area.size(), Qt::KeepAspectRatio);
-        area = QRect(area.x() + (area.width() - shape.width()) / 2, area.y(), shape.width(), shape.height());
-        p.setPen(QColor::fromRgb(el::kWhite));
-        p.drawRect(area.adjusted(-2, -2, 1, 1));
-        if (!m_image.isNull()) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(area, m_image, centredCrop(m_image.size(), kBoardPicture));
-        } else if (!m_error.isEmpty()) {
-            p.drawText(area.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                       QStringLiteral("그림을 보여 줄 수 없습니다.\n") + m_error);
-        }
-    }
-
-private:
-    QImage m_image;
-    QString m_error;
-};
 
 // A question is filled when both its question and answer are there.
 bool isFilled(const QString &quizLine)
@@ -452,7 +408,7 @@ void FrmInput::Set_Data()
     m_opened = boxes();
     m_filling = false;
     refreshGameItem(m_game);
-    static_cast<PicturePreview *>(m_preview)->show(m_image1, m_pictureError);
+    m_preview->setPicture(m_image1, m_pictureError);
     m_gameHeading->setText(QStringLiteral("%1번 게임").arg(m_game + 1));
     setTitle();
 }
@@ -725,7 +681,7 @@ void FrmInput::pickExample(int index)
     m_pictureError.clear();
     m_imgExt = p.ext;
     m_text1->setPlainText(m_exTitle[index]);
-    static_cast<PicturePreview *>(m_preview)->show(m_image1, m_pictureError);
+    m_preview->setPicture(m_image1, m_pictureError);
     refreshGameItem(m_game);
 }
 
@@ -753,7 +709,7 @@ void FrmInput::browse()
     m_image1 = file.image;
     m_pictureError.clear();
     m_imgExt = p.ext;
-    static_cast<PicturePreview *>(m_preview)->show(m_image1, m_pictureError);
+    m_preview->setPicture(m_image1, m_pictureError);
     refreshGameItem(m_game);
 }
 

@@ -22,6 +22,7 @@
 class MultiLineBox;
 class OneLineBox;
 class PictureStore;
+class PicturePreview;
 class CaptionFrame;
 class FitHint;
 class QLabel;
@@ -90,7 +91,7 @@ public:
     MultiLineBox *qa1(int i) const { return m_qa1[i]; }
     OneLineBox *qa_answer1(int i) const { return m_answer[i]; }
     CaptionFrame *Frame1(int i) const { return m_frame[i]; }
-    QWidget *Image1Box() const { return m_preview; }
+    PicturePreview *Image1Box() const { return m_preview; }
     PictureStore *Pic_IMGBOX() const { return m_store; }
     QPushButton *Command1() const { return m_command1; }  // 취소
     QPushButton *Command2() const { return m_command2; }  // 저장하기
@@ -177,7 +178,7 @@ private:
     std::array<QString, 36> m_exTitle;  // EX_Title; entry 35 stays empty
 
     QListWidget *m_games = nullptr;
-    QWidget *m_preview = nullptr;
+    PicturePreview *m_preview = nullptr;
     QLabel *m_gameHeading = nullptr;
     std::array<CaptionFrame *, 9> m_frame{};
     std::array<MultiLineBox *, 9> m_qa1{};
