@@ -765,13 +765,24 @@ void FrmInput::importCsv()
     const QString path = m_csvChooser ? m_csvChooser(this, false, &unused) : QString();
     if (path.isEmpty())
         return;
+    // A set's table is a few kilobytes; a larger file is not one (and a pipe
+    // or device would never end).
+    constexpr qint64 kMaxCsvBytes = 4 * 1024 * 1024;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(path);
+    QString problem;
+    if (!info.isFile())
+        problem = QStringLiteral("'%1'은(는) 파일이 아닙니다.").arg(info.fileName());
+    else if (info.size() > kMaxCsvBytes)
+        problem = QStringLiteral("'%1'은(는) 한 세트의 표라기에는 너무 큽니다 (4MB까지).").arg(info.fileName());
+    else if (!file.open(QIODevice::ReadOnly))
+        problem = file.errorString();
+    if (!problem.isEmpty()) {
         if (m_tell)
-            m_tell(this, QStringLiteral("CSV 파일을 읽지 못했습니다.\n%1").arg(file.errorString()));
+            m_tell(this, QStringLiteral("CSV 파일을 읽지 못했습니다.\n%1").arg(problem));
         return;
     }
-    const SetCsv csv = readSetCsv(file.read(4 * 1024 * 1024));
+    const SetCsv csv = readSetCsv(file.readAll());
     stashShown();
     if (!m_csvPreview || !m_csvPreview(this, csv, *m_work) || !csv.ok())
         return;

@@ -104,6 +104,7 @@ private slots:
     void failedSetSaveWritesNothing();
     void csvReadIntoTheEditor_data();
     void csvReadIntoTheEditor();
+    void csvThatIsNoTableIsRefused();
     void csvWrittenWithUnsavedEdits();
     void ctrlSSavesAndStays();  // and Ctrl+O browses
     void opensWithTheFirstQuestionFocused();
@@ -302,6 +303,27 @@ void TestEditorSet::csvReadIntoTheEditor()
     QCOMPARE(disk.Quiz_Table[1][0], taken ? QStringLiteral("a, b;c") : QStringLiteral("게임2 문제1;답1"));
     QCOMPARE(disk.Quiz_Table[1][1], taken ? QString() : QStringLiteral("게임2 문제2;답2"));
     QCOMPARE(disk.Quiz_Table[2], f.s.Quiz_Table[2]);
+}
+
+// A file that is no table is refused before any preview.
+void TestEditorSet::csvThatIsNoTableIsRefused()
+{
+    SetFixture f;
+    const QString big = f.dir.filePath(QStringLiteral("big.csv"));
+    QVERIFY(writeAll(big, QByteArray(4 * 1024 * 1024 + 1, 'a')));
+    QPointer<FrmInput> w = f.open(0);
+    int previews = 0;
+    w->setCsvPreview([&previews](QWidget *, const SetCsv &, const Shared &) { return ++previews > 0; });
+    for (const QString &path : {big, f.dir.path()}) {
+        w->setCsvChooser([&path](QWidget *, bool, bool *) { return path; });
+        w->importCsv();
+    }
+    QCOMPARE(previews, 0);
+    QCOMPARE(f.messages.size(), 2);
+    QVERIFY2(f.messages[0].contains(QStringLiteral("너무 큽니다")), qPrintable(f.messages[0]));
+    QVERIFY2(f.messages[1].contains(QStringLiteral("파일이 아닙니다")), qPrintable(f.messages[1]));
+    QVERIFY(!w->hasChanges());
+    delete w;
 }
 
 void TestEditorSet::csvWrittenWithUnsavedEdits()
