@@ -153,8 +153,6 @@ FrmInput::FrmInput(Shared &s, std::function<void()> mainRenew, QWidget *owner)
     QFont base = boardFont(el::kFace, 9);
     base.setPixelSize(m_textPixels);
     setFont(base);
-    QFont bold = base;
-    bold.setBold(true);
     const int px = m_textPixels;
 
     auto *outer = new QVBoxLayout(this);
@@ -179,7 +177,66 @@ FrmInput::FrmInput(Shared &s, std::function<void()> mainRenew, QWidget *owner)
         m_games->addItem(new QListWidgetItem);
     middle->addWidget(m_games, 0);
 
-    // The picture and its caption.
+    middle->addWidget(buildPictureColumn(), 0);
+
+    // The nine questions, three by three.
+    auto *grid = new QGridLayout;
+    grid->setSpacing(px / 3);
+    buildFrames(grid);
+    middle->addLayout(grid, 1);
+
+    // The note about changed text, then the buttons.
+    m_notice = new QLabel(this);
+    m_notice->setWordWrap(true);
+    m_notice->setAutoFillBackground(true);
+    m_notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+    {
+        QPalette pal = m_notice->palette();
+        pal.setColor(QPalette::Window, QColor::fromRgb(el::kNoteColour));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        m_notice->setPalette(pal);
+    }
+    m_notice->hide();
+    outer->addWidget(m_notice);
+
+    outer->addLayout(buildButtonRow());
+
+    m_store = new PictureStore(this);
+    m_store->hide();
+
+    connectAll();
+    // Unsaved edits stop the program from quitting until the host answers.
+    addQuitCheck(this, [this] { return !isVisible() || mayLeave(); });
+
+    // Tab walks the caption, then each question with its answer.
+    QWidget *prev = m_text1;
+    for (int i = 0; i < 9; ++i) {
+        setTabOrder(prev, m_qa1[i]);
+        setTabOrder(m_qa1[i], m_answer[i]);
+        prev = m_answer[i];
+    }
+
+    Set_EX_Img();
+    m_store->setTitles(QStringList(m_exTitle.begin(), m_exTitle.begin() + kExampleCount));
+    refreshAllGameItems();
+    Set_Data();
+    m_games->setCurrentRow(m_game);
+
+    setMinimumSize(el::kMinWidth, el::kMinHeight);
+    resize(QSize(int(free.width() * el::kScreenShare), int(free.height() * el::kScreenShare))
+               .expandedTo(minimumSizeHint())
+               .expandedTo(minimumSize()));
+}
+
+FrmInput::~FrmInput() = default;
+
+// The game's heading, picture, caption with its fit sentence, 그림 찾아보기
+// and 그림창고, one above the other.
+QWidget *FrmInput::buildPictureColumn()
+{
+    const int px = m_textPixels;
+    QFont bold = font();
+    bold.setBold(true);
     auto *pictureColumn = new QVBoxLayout;
     pictureColumn->setSpacing(px / 3);
     m_gameHeading = new QLabel(this);
@@ -225,28 +282,15 @@ FrmInput::FrmInput(Shared &s, std::function<void()> mainRenew, QWidget *owner)
     pictureColumn->setContentsMargins(0, 0, 0, 0);
     pictureBox->setMinimumWidth(px * 12);
     pictureBox->setMaximumWidth(px * 22);
-    middle->addWidget(pictureBox, 0);
+    return pictureBox;
+}
 
-    // The nine questions, three by three.
-    auto *grid = new QGridLayout;
-    grid->setSpacing(px / 3);
-    buildFrames(grid);
-    middle->addLayout(grid, 1);
-
-    // The note about changed text, then the buttons.
-    m_notice = new QLabel(this);
-    m_notice->setWordWrap(true);
-    m_notice->setAutoFillBackground(true);
-    m_notice->setFrameStyle(QFrame::Box | QFrame::Plain);
-    {
-        QPalette pal = m_notice->palette();
-        pal.setColor(QPalette::Window, QColor::fromRgb(el::kNoteColour));
-        pal.setColor(QPalette::WindowText, Qt::black);
-        m_notice->setPalette(pal);
-    }
-    m_notice->hide();
-    outer->addWidget(m_notice);
-
+// CSV 가져오기, CSV 내보내기, 인쇄 / PDF on the left; 저장하기 and 취소 on the right.
+QLayout *FrmInput::buildButtonRow()
+{
+    const int px = m_textPixels;
+    QFont bold = font();
+    bold.setBold(true);
     auto *buttons = new QHBoxLayout;
     m_import = button(el::kImportText, this);
     m_export = button(el::kExportText, this);
@@ -265,11 +309,11 @@ FrmInput::FrmInput(Shared &s, std::function<void()> mainRenew, QWidget *owner)
     buttons->addStretch(1);
     buttons->addWidget(m_command2);
     buttons->addWidget(m_command1);
-    outer->addLayout(buttons);
+    return buttons;
+}
 
-    m_store = new PictureStore(this);
-    m_store->hide();
-
+void FrmInput::connectAll()
+{
     connect(m_command2, &QPushButton::clicked, this, &FrmInput::save);
     connect(m_command1, &QPushButton::clicked, this, &FrmInput::cancel);
     connect(m_command3, &QPushButton::clicked, this, &FrmInput::showStore);
@@ -296,30 +340,8 @@ FrmInput::FrmInput(Shared &s, std::function<void()> mainRenew, QWidget *owner)
     m_command6->setToolTip(QStringLiteral("Ctrl+O"));
     m_print->setToolTip(QStringLiteral("Ctrl+P"));
     m_command2->setToolTip(QStringLiteral("Ctrl+S: 저장하고 창은 그대로"));
-    // Unsaved edits stop the program from quitting until the host answers.
-    addQuitCheck(this, [this] { return !isVisible() || mayLeave(); });
-
-    // Tab walks the caption, then each question with its answer.
-    QWidget *prev = m_text1;
-    for (int i = 0; i < 9; ++i) {
-        setTabOrder(prev, m_qa1[i]);
-        setTabOrder(m_qa1[i], m_answer[i]);
-        prev = m_answer[i];
-    }
-
-    Set_EX_Img();
-    m_store->setTitles(QStringList(m_exTitle.begin(), m_exTitle.begin() + kExampleCount));
-    refreshAllGameItems();
-    Set_Data();
-    m_games->setCurrentRow(m_game);
-
-    setMinimumSize(el::kMinWidth, el::kMinHeight);
-    resize(QSize(int(free.width() * el::kScreenShare), int(free.height() * el::kScreenShare))
-               .expandedTo(minimumSizeHint())
-               .expandedTo(minimumSize()));
 }
 
-FrmInput::~FrmInput() = default;
 
 void FrmInput::buildFrames(QGridLayout *grid)
 {

@@ -132,7 +132,10 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    QWidget *buildPictureColumn();
     void buildFrames(class QGridLayout *grid);
+    class QLayout *buildButtonRow();
+    void connectAll();
     GameEdit boxes() const;
     void showNotice(const QString &text);
     void stashShown();  // the shown game's boxes into m_work
