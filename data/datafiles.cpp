@@ -87,15 +87,25 @@ QByteArray quizFileBytes(const Shared &s)
 
 WriteError saveGameFiles(const Shared &s, const QString &pictureName, const QByteArray &pictureBytes)
 {
+    std::vector<StoredPicture> pictures;
+    if (!pictureName.isEmpty())
+        pictures.push_back({pictureName, pictureBytes});
+    return saveSetFiles(s, pictures);
+}
+
+WriteError saveSetFiles(const Shared &s, const std::vector<StoredPicture> &pictures)
+{
     const QString folder = setDir(s);
     if (claimDataFolder(folder) == FolderClaim::OtherCopy)
         return WriteError{WriteError::OtherCopy, folder + kQuizFileName, 0};
     FileBatch batch;
-    if (!pictureName.isEmpty()) {
-        const QString pictures = folder + kPictureFolder;
-        if (!QFileInfo(pictures).isDir() && QFileInfo(folder).isDir())
+    if (!pictures.empty()) {
+        const QString dir = folder + kPictureFolder;
+        if (!QFileInfo(dir).isDir() && QFileInfo(folder).isDir())
             QDir(folder).mkdir(kPictureFolder);  // the check below tells what failed
-        batch.add(pictures + pictureName, pictureBytes);
+        for (const StoredPicture &p : pictures)
+            if (!batch.add(dir + p.name, p.bytes))
+                return batch.error();
     }
     // The picture file before the quiz file, as they are renamed.
     batch.add(folder + kPictureFileName, pictureFileBytes(s));

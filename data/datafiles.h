@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 struct Shared;
 
 inline const QString kQuizFileName = QStringLiteral("Quiz.qdf");
@@ -36,6 +38,14 @@ QByteArray quizFileBytes(const Shared &s);
 // All of them are replaced or none: on failure every file is as it was.
 WriteError saveGameFiles(const Shared &s, const QString &pictureName = QString(),
                          const QByteArray &pictureBytes = QByteArray());
+
+// The same for several games at once: each picture (a name in img/ and its
+// bytes), then BIP.QDF and Quiz.qdf; all of them or none.
+struct StoredPicture {
+    QString name;
+    QByteArray bytes;
+};
+WriteError saveSetFiles(const Shared &s, const std::vector<StoredPicture> &pictures);
 
 // Rewrite one file of the set in use whole from the tables. False when the file could not be
 // replaced; the old file is then left exactly as it was.

@@ -13,4 +13,8 @@ std::optional<QString> lineField(const QString &line, int n);
 // Removes spaces (U+0020 only) at both ends; tabs and line breaks stay.
 QString trimSpaces(const QString &text);
 
+// Longest line the program writes into a data file, in characters: far
+// more than a board can show, short enough for any reader of the files.
+inline constexpr int kMaxLineChars = 500;
+
 inline const QString kBreakMarker = QStringLiteral("<br>");  // a line break in a question

@@ -1,5 +1,7 @@
 #include "editor/editor_boxes.h"
 
+#include "data/table_text.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -59,6 +61,15 @@ void MultiLineBox::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !source->hasText())
         return;
+    if (m_kind == BoxKind::Question && source->text().contains(QLatin1Char('\t'))) {
+        QList<QStringList> rows;
+        for (const TextRow &row : parseTableText(source->text(), QLatin1Char('\t')))
+            rows << row.cells;
+        if (!rows.isEmpty()) {
+            emit rowsPasted(rows);
+            return;
+        }
+    }
     QMimeData cleaned;
     cleaned.setText(this->cleaned(source->text()));
     QPlainTextEdit::insertFromMimeData(&cleaned);

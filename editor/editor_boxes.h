@@ -30,6 +30,9 @@ signals:
     void hangulModeChanged(bool hangul);
     // Text entering the box was changed so the files can hold it (cleanedTextNotice).
     void textAltered(const QString &notice);
+    // Rows with a tab between question and answer, as a spreadsheet copies
+    // them, pasted into a question box: not inserted, each row's cells given.
+    void rowsPasted(const QList<QStringList> &rows);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -22,7 +22,7 @@ PictureDialog::PictureDialog(QWidget *parent, const QString &startFolder)
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     // Cameras name their files in capitals.
-    setNameFilter(QStringLiteral("이미지화일 (*.jpg *.jpeg *.gif *.bmp *.png *.JPG *.JPEG *.GIF *.BMP *.PNG)"));
+    setNameFilter(QStringLiteral("이미지 파일 (*.jpg *.jpeg *.gif *.bmp *.png *.JPG *.JPEG *.GIF *.BMP *.PNG)"));
     m_preview->setFixedSize(kPreviewSize);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::StyledPanel);
@@ -62,6 +62,10 @@ QString choosePictureFile(QWidget *parent)
 {
     const auto settings = openSettings();
     PictureDialog dialog(parent, pictureStartFolder(settings->value(kPictureFolderKey).toString()));
+    if (parent) {
+        dialog.setFont(parent->window()->font());  // a window does not take its owner's font
+        dialog.resize(parent->window()->size() * 0.85);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();

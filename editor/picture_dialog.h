@@ -1,5 +1,5 @@
 // The editor's browse dialog: Qt's own file dialog (Korean on a Korean
-// desktop) with one file type, "이미지화일" (JPEG, GIF, BMP and PNG files), that
+// desktop) with one file type, "이미지 파일" (JPEG, GIF, BMP and PNG files), that
 // opens in the folder last used or the user's Pictures folder and shows a
 // preview of the selected picture. Nothing in it can rename, delete or make files.
 #pragma once

@@ -20,7 +20,8 @@ QPixmap thumbnail(int index)
     static QVector<QPixmap> cache(kExampleCount);
     QPixmap &pm = cache[index];
     if (pm.isNull()) {
-        const QSize size(el::kThumbSize, el::kThumbSize);
+        // Three times the least size: sharp in a store filling a 4K screen too.
+        const QSize size(3 * el::kThumbSize, 3 * el::kThumbSize);
         QImageReader reader(exampleResourcePath(index));
         reader.setScaledSize(size);
         QImage img = reader.read();
@@ -72,10 +73,7 @@ PictureStore::PictureStore(QWidget *parent) : QFrame(parent)
         m_thumbs[i]->setGeometry(b.x, b.y, b.width, b.height);
         connect(m_thumbs[i], &ExampleThumb::clicked, this, &PictureStore::picked);
     }
-    const el::Box c = el::StoreClose;
     m_close = new QPushButton(QString::fromUtf8(el::kStoreCloseText), this);
-    m_close->setGeometry(c.x, c.y, c.width, c.height);
-    m_close->setFont(boardFont(el::kFace, el::kSaveCancelFont.points, el::kSaveCancelFont.bold));
     m_close->setAutoDefault(false);
     m_close->setToolTip(QStringLiteral("그림창고 닫기 (Esc)"));
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
@@ -90,6 +88,32 @@ void PictureStore::keyPressEvent(QKeyEvent *e)
         return;
     }
     QFrame::keyPressEvent(e);
+}
+
+void PictureStore::setCloseGeometry(const QRect &r)
+{
+    m_close->setGeometry(r);
+    layOutThumbs();
+}
+
+// Seven columns by five rows, centred, as large as fits above the 닫기 button.
+void PictureStore::layOutThumbs()
+{
+    const int top = 8;
+    const int bottom = qMin(height(), m_close->y()) - 8;
+    const int step = qMax(el::kThumbSize + 4,
+                          qMin((width() - 2 * top) / el::kThumbColumns, (bottom - top) / 5));
+    const int gap = step / 11;
+    const int x0 = (width() - el::kThumbColumns * step) / 2;
+    for (int i = 0; i < kExampleCount; ++i)
+        m_thumbs[i]->setGeometry(x0 + step * (i % el::kThumbColumns) + gap / 2,
+                                 top + step * (i / el::kThumbColumns), step - gap, step - gap);
+}
+
+void PictureStore::resizeEvent(QResizeEvent *e)
+{
+    QFrame::resizeEvent(e);
+    layOutThumbs();
 }
 
 void PictureStore::setTitles(const QStringList &titles)

@@ -1,5 +1,6 @@
 // The picture store "Pic_IMGBOX": the 35 example pictures as 100 x 100
-// thumbnails, seven columns by five rows. A click on one reports its index.
+// thumbnails, seven columns by five rows, as large as the store allows. A
+// click on one reports its index.
 #pragma once
 
 #include "widgets/artwork.h"
@@ -35,6 +36,8 @@ public:
     ExampleThumb *IB_Img(int i) const { return m_thumbs[i]; }
     QPushButton *closeButton() const { return m_close; }
     void setTitles(const QStringList &titles);  // shown as each picture's tip
+    // Where 닫기 lies (over the window's 취소); the thumbnails fill the space above it.
+    void setCloseGeometry(const QRect &r);
 
 signals:
     void picked(int index);
@@ -42,8 +45,10 @@ signals:
 protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void layOutThumbs();
     QPushButton *m_close = nullptr;
     ExampleThumb *m_thumbs[kExampleCount] = {};
     bool m_thumbsLoaded = false;

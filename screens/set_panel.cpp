@@ -10,10 +10,10 @@
 #include "widgets/click_area.h"
 #include "widgets/layout_qt.h"
 #include "widgets/picture_files.h"
+#include "widgets/text_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -40,9 +40,7 @@ SetPanel::Dialogs SetPanel::qtDialogs()
     Dialogs d;
     d.askName = [](QWidget *parent, const QString &title, const QString &label,
                    const QString &text) -> std::optional<QString> {
-        bool ok = false;
-        const QString name = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
-        return ok ? std::optional<QString>(name) : std::nullopt;
+        return askText(parent, title, label, text);
     };
     d.confirm = [](QWidget *parent, const QString &question) {
         return QMessageBox::question(parent, QStringLiteral("퀴즈 세트"), question,

@@ -4,13 +4,13 @@
 
 #include "core/shared_state.h"
 #include "data/datafiles.h"
-#include "editor/editor_layout.h"
 
 #include <QtTest>
 
-inline QPoint centre(const editor_layout::Box &b)
+// The middle of a widget, in its window's coordinates.
+inline QPoint centreOf(const QWidget *w)
 {
-    return QPoint(b.x + b.width / 2, b.y + b.height / 2);
+    return w->mapTo(w->window(), w->rect().center());
 }
 
 // A click that goes through the window, landing on whatever lies at p.

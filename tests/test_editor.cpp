@@ -1,12 +1,12 @@
 // The quiz editor on screen (offscreen platform) with a temporary App_Dir:
-// filling, scrolling, saving, cancelling, the picture store and browse dialog,
+// filling, the window at any size, saving, cancelling, the picture store and browse dialog,
 // and the boxes that keep every field of the data files whole.
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "data/datafiles.h"
 #include "editor/editor.h"
 #include "editor/editor_boxes.h"
-#include "editor/editor_layout.h"
+#include "editor/fit_hint.h"
 #include "editor/frm_input.h"
 #include "editor/picture_dialog.h"
 #include "editor/picture_store.h"
@@ -22,8 +22,10 @@
 #include <QFileDialog>
 #include "editor/caption_frame.h"
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QStandardPaths>
 #include <QInputMethodEvent>
 #include <QPointer>
@@ -31,8 +33,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-namespace el = editor_layout;
 
 namespace {
 
@@ -128,10 +128,9 @@ bool lands(QWidget *window, QPoint p, QWidget *target)
     return hit && (hit == target || target->isAncestorOf(hit));
 }
 
-QPoint thumbCentre(int i)
+QPoint thumbCentre(FrmInput *w, int i)
 {
-    const el::Box b = el::IB_Img(i);
-    return QPoint(el::Pic_IMGBOX.x + b.x + 50, el::Pic_IMGBOX.y + b.y + 50);
+    return centreOf(w->Pic_IMGBOX()->IB_Img(i));
 }
 
 void unload()
@@ -146,22 +145,6 @@ void commitText(QWidget *box, const QString &text)
     QApplication::sendEvent(box, &e);
 }
 
-QList<int> frameTops(const FrmInput *w)
-{
-    QList<int> ys;
-    for (int i = 0; i < 9; ++i)
-        ys << w->Frame1(i)->y();
-    return ys;
-}
-
-QList<int> rowsMoved(int rows)
-{
-    QList<int> ys;
-    for (int i = 0; i < 9; ++i)
-        ys << el::frameY(i) - rows * el::kFrameRowStep;
-    return ys;
-}
-
 // A JPEG with an Exif orientation tag put in right after its start marker.
 QByteArray withOrientation(const QByteArray &jpeg, char orientation)
 {
@@ -174,10 +157,19 @@ QByteArray withOrientation(const QByteArray &jpeg, char orientation)
     return jpeg.left(2) + segment + exif + jpeg.mid(2);
 }
 
-bool isBitmapOfSize(const QString &path, QSize size)
+// A picture the editor stored: a baseline JPEG (start-of-frame 0, not the
+// progressive 2) of the size, whatever the file's name says.
+bool isStoredJpegOfSize(const QString &path, QSize size)
 {
     const QByteArray bytes = readAll(path);
-    return bytes.startsWith("BM") && QImage::fromData(bytes).size() == size;
+    return bytes.startsWith("\xFF\xD8") && bytes.contains("\xFF\xC0") && !bytes.contains("\xFF\xC2")
+           && QImage::fromData(bytes).size() == size;
+}
+
+// A picture file left as it was: read by content.
+bool isPictureOfSize(const QString &path, QSize size)
+{
+    return QImage::fromData(readAll(path)).size() == size;
 }
 
 }  // namespace
@@ -199,8 +191,7 @@ private slots:
     void setDataFillsBoxes();
     void setDataPictureLine_data();
     void setDataPictureLine();
-    void scrollLimits();
-    void focusScrollsHiddenFrameIntoView();
+    void allNineShowAtOnce();
     void saveComposesLines();
     void saveStoresPictureUnderGameNumber_data();
     void saveStoresPictureUnderGameNumber();
@@ -212,6 +203,8 @@ private slots:
     void browseDialogOffersOneFileType();
     void browseDialogPreviewsAndRemembers();
     void photoIsShrunkAndUpright();
+    void chosenPictureStoredAsJpeg_data();
+    void chosenPictureStoredAsJpeg();
     void cancelLeavesEverything_data();
     void cancelLeavesEverything();
     void boxesKeepFieldsWhole_data();
@@ -226,9 +219,11 @@ void TestEditor::windowAndStacking()
     Fixture f;
     QPointer<FrmInput> w = f.open(0);
     QVERIFY(w);
-    QCOMPARE(w->size(), QSize(852, 593));
+    QVERIFY(w->width() >= 852 && w->height() >= 593);
     QCOMPARE(w->windowTitle(), QStringLiteral("1번 게임 문제 입력"));
-    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(w->minimumSize() != w->maximumSize());  // resizable, and maximisable
+    QVERIFY(!(w->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(w->textPixels() >= 16);
     QCOMPARE(w->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
     QCOMPARE(w->Command6()->palette().color(QPalette::Button), QColor(0xFF, 0xC0, 0xC0));
     QCOMPARE(w->Text1()->palette().color(QPalette::Text), QColor(0, 0, 0xFF));
@@ -237,30 +232,21 @@ void TestEditor::windowAndStacking()
 
     const struct {
         const char *what;
-        QPoint at;
         QWidget *target;
     } rows[] = {
-        {"저장하기", centre(el::Command2), w->Command2()},
-        {"취소", centre(el::Command1), w->Command1()},
-        {"그림창고 on the white strip", QPoint(12 + 6 + 50, 530 + 4 + 20), w->Command3()},
-        {"▲", centre(el::Command4), w->Command4()},
-        {"▼", centre(el::Command5), w->Command5()},
-        {"그림 찾아보기", centre(el::Command6), w->Command6()},
-        {"caption box", centre(el::Text1), w->Text1()},
-        // Row 4 (frames 7, 8) stands at 430 in Picture1: its top shows above 486.
-        {"frame 7 above the strip", QPoint(338 + 6 + 100, 44 + 430 + 30), w->Frame1(6)},
-        {"frame 7 below y 486 is hidden", QPoint(338 + 6 + 100, 44 + 486 + 10), w->Picture2()},
-        {"bottom edge is Picture3", QPoint(500, 588), w->Picture3()},
+        {"저장하기", w->Command2()},      {"취소", w->Command1()},         {"그림창고", w->Command3()},
+        {"그림 찾아보기", w->Command6()}, {"caption box", w->Text1()},     {"CSV 가져오기", w->importButton()},
+        {"CSV 내보내기", w->exportButton()}, {"인쇄", w->printButton()}, {"game list", w->gameList()},
     };
     for (const auto &row : rows)
-        QVERIFY2(lands(w, row.at, row.target), row.what);
+        QVERIFY2(lands(w, centreOf(row.target), row.target), row.what);
 
-    clickAt(w, QPoint(12 + 6 + 50, 530 + 4 + 20));  // 그림창고
+    clickAt(w, centreOf(w->Command3()));  // 그림창고
     QVERIFY(w->Pic_IMGBOX()->isVisible());
-    QCOMPARE(w->Pic_IMGBOX()->geometry(), QRect(8, 4, 835, 583));
+    QCOMPARE(w->Pic_IMGBOX()->geometry(), w->rect());
     for (int i : {0, 6, 17, 28, 34})
-        QVERIFY2(lands(w, thumbCentre(i), w->Pic_IMGBOX()->IB_Img(i)), qPrintable(QString::number(i)));
-    QVERIFY(lands(w, centre(el::Command2), w->Pic_IMGBOX()));
+        QVERIFY2(lands(w, thumbCentre(w, i), w->Pic_IMGBOX()->IB_Img(i)), qPrintable(QString::number(i)));
+    QVERIFY(lands(w, centreOf(w->Command2()), w->Pic_IMGBOX()));
     delete w;
 }
 
@@ -289,7 +275,6 @@ void TestEditor::setDataFillsBoxes()
         QCOMPARE(w->qa1(i)->toPlainText(), want[i].question);
         QCOMPARE(w->qa_answer1(i)->text(), want[i].answer);
     }
-    QCOMPARE(frameTops(w), rowsMoved(0));
     QCOMPARE(w->EX_Title(5), QStringLiteral("최후의 만찬"));
     QVERIFY(w->EX_Title(35).isEmpty());
     delete w;
@@ -330,35 +315,32 @@ void TestEditor::setDataPictureLine()
     delete w;
 }
 
-void TestEditor::scrollLimits()
+// No scrolling: every question with its answer and both fit words shows in
+// the window at once, at its least size and maximised alike.
+void TestEditor::allNineShowAtOnce()
 {
     Fixture f;
     QPointer<FrmInput> w = f.open(0);
-    clickAt(w, centre(el::Command4));
-    QCOMPARE(frameTops(w), rowsMoved(0));  // ▲ at open does nothing
-    for (int press = 1; press <= 5; ++press) {
-        clickAt(w, centre(el::Command5));
-        QCOMPARE(frameTops(w), rowsMoved(qMin(press, 4)));
+    for (QSize size : {w->minimumSize(), QSize(1632, 918), QSize(1900, 1000)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        for (QWidget *button : {w->Command1(), w->Command2(), w->Command3(), w->Command6(), w->importButton(),
+                                w->exportButton(), w->printButton()})
+            QVERIFY2(lands(w, centreOf(button), button), qPrintable(static_cast<QPushButton *>(button)->text()));
+        for (int i = 0; i < 9; ++i) {
+            for (QWidget *part : {static_cast<QWidget *>(w->qa1(i)), static_cast<QWidget *>(w->qa_answer1(i)),
+                                  static_cast<QWidget *>(w->questionFit(i)), static_cast<QWidget *>(w->answerFit(i))}) {
+                QVERIFY2(part->isVisible(), qPrintable(QString::number(i)));
+                QVERIFY2(lands(w, centreOf(part), part), qPrintable(QStringLiteral("question %1 at %2 x %3")
+                                                                     .arg(i + 1).arg(size.width()).arg(size.height())));
+            }
+        }
     }
-    QCOMPARE(w->Frame1(8)->y(), 10);
-    for (int press = 1; press <= 5; ++press) {
-        clickAt(w, centre(el::Command4));
-        QCOMPARE(frameTops(w), rowsMoved(qMax(4 - press, 0)));
-    }
-    delete w;
-}
-
-void TestEditor::focusScrollsHiddenFrameIntoView()
-{
-    Fixture f;
-    QPointer<FrmInput> w = f.open(0);
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
-    w->qa_answer1(7)->setFocus();  // frame 8 starts at 430, mostly under the strip
-    QTRY_VERIFY(w->Frame1(7)->y() + el::kFrameHeight <= el::kPicture1VisibleHeight);
-    QVERIFY(w->Frame1(7)->y() >= 0);
-    w->qa1(0)->setFocus();
-    QTRY_COMPARE(w->Frame1(0)->y(), 10);
+    // A 31-syllable answer is cut on the board: the editor says so.
+    QCOMPARE(w->answerFit(2)->text(), QStringLiteral("맞음"));
+    w->qa_answer1(2)->setText(QString(31, QChar(0xAC00)));
+    QCOMPARE(w->answerFit(2)->text(), QStringLiteral("잘림"));
+    QVERIFY(w->gameList()->item(0)->text().contains(QStringLiteral("잘림")));
     delete w;
 }
 
@@ -376,7 +358,7 @@ void TestEditor::saveComposesLines()
     w->qa1(3)->setPlainText(QStringLiteral("끝에 줄바꿈\n"));
     w->Text1()->setPlainText(QStringLiteral(" 하늘의 무지개 "));
     const auto before = f.s.Quiz_Table;
-    clickAt(w, centre(el::Command2));
+    clickAt(w, centreOf(w->Command2()));
     unload();
     QVERIFY(!w);
     QVERIFY(f.renewLog.isEmpty());
@@ -390,7 +372,7 @@ void TestEditor::saveComposesLines()
     QCOMPARE(disk.Quiz_Table, f.s.Quiz_Table);
     QCOMPARE(disk.Picture_Table, f.s.Picture_Table);
     QCOMPARE(readAll(f.path(kQuizFileName)), quizFileBytes(f.s));
-    QVERIFY(isBitmapOfSize(f.img(QStringLiteral("3.jpg")), QSize(40, 30)));
+    QVERIFY(isPictureOfSize(f.img(QStringLiteral("3.jpg")), QSize(40, 30)));  // already stored as 3.jpg
 }
 
 void TestEditor::saveStoresPictureUnderGameNumber_data()
@@ -420,7 +402,7 @@ void TestEditor::saveStoresPictureUnderGameNumber()
     QCOMPARE(f.s.Picture_Table[4], saved);
     QCOMPARE(f.reloaded().Picture_Table[4], saved);
     QCOMPARE(f.reloaded().Picture_Table, f.s.Picture_Table);  // later games not shifted
-    QVERIFY(isBitmapOfSize(f.img(saved.section(QLatin1Char(';'), 0, 0)), QSize(33, 22)));
+    QVERIFY(isStoredJpegOfSize(f.img(saved.section(QLatin1Char(';'), 0, 0)), QSize(33, 22)));
     QCOMPARE(readAll(f.img(source)), sourceBytes);  // the old file is left as it was
 }
 
@@ -437,7 +419,7 @@ void TestEditor::examplePickSavedAsJpgBitmap()
     });
     w->Text1()->setPlainText(QStringLiteral("먼저 쓴 설명"));
     w->showStore();
-    clickAt(w, thumbCentre(5));
+    clickAt(w, thumbCentre(w, 5));
     QCOMPARE(asked, QList<int>{5});
     QVERIFY(w->Pic_IMGBOX()->isHidden());
     QCOMPARE(w->Text1()->toPlainText(), QStringLiteral("최후의 만찬"));  // replaces what was typed
@@ -445,12 +427,12 @@ void TestEditor::examplePickSavedAsJpgBitmap()
     QCOMPARE(w->Image1().size(), QSize(388, 293));  // stored size, not the thumbnail
 
     w->showStore();
-    clickAt(w, thumbCentre(5));  // the same picture again still resets the caption
+    clickAt(w, thumbCentre(w, 5));  // the same picture again still resets the caption
     QCOMPARE(w->Text1()->toPlainText(), QStringLiteral("최후의 만찬"));
     w->Text1()->setPlainText(QStringLiteral("예수님의 마지막 만찬"));  // edited after the pick
     w->save();
     QCOMPARE(f.s.Picture_Table[2], QStringLiteral("3.jpg;예수님의 마지막 만찬"));
-    QVERIFY(isBitmapOfSize(f.img(QStringLiteral("3.jpg")), QSize(388, 293)));
+    QVERIFY(isStoredJpegOfSize(f.img(QStringLiteral("3.jpg")), QSize(388, 293)));
 }
 
 void TestEditor::missingExampleChangesNothing()
@@ -459,7 +441,7 @@ void TestEditor::missingExampleChangesNothing()
     QPointer<FrmInput> w = f.open(1);
     w->setExampleSource([](int) { return QImage(); });
     w->showStore();
-    clickAt(w, thumbCentre(12));
+    clickAt(w, thumbCentre(w, 12));
     QVERIFY(w->Pic_IMGBOX()->isHidden());
     QCOMPARE(w->Text1()->toPlainText(), QStringLiteral("그림 2"));
     QCOMPARE(w->Img_Ext(), QStringLiteral("jpg"));
@@ -503,7 +485,7 @@ void TestEditor::browse()
         ++asked;
         return parent == w.data() ? path : QString();
     });
-    clickAt(w, centre(el::Command6));
+    clickAt(w, centreOf(w->Command6()));
     QCOMPARE(asked, 1);
     if (ext.isEmpty()) {
         QCOMPARE(w->Image1().size(), QSize(40, 30));
@@ -513,12 +495,12 @@ void TestEditor::browse()
         return;
     }
     QCOMPARE(w->Image1().size(), QSize(50, 70));
-    QVERIFY(w->Text1()->toPlainText().isEmpty());
+    QCOMPARE(w->Text1()->toPlainText(), QStringLiteral("쓰던 설명"));  // typed by the teacher: kept
     QCOMPARE(w->Img_Ext(), ext);
     w->save();
     const QString name = QStringLiteral("3.") + ext;
-    QCOMPARE(f.s.Picture_Table[2], name + QLatin1Char(';'));
-    QVERIFY(isBitmapOfSize(f.img(name), QSize(50, 70)));
+    QCOMPARE(f.s.Picture_Table[2], name + QStringLiteral(";쓰던 설명"));
+    QVERIFY(isStoredJpegOfSize(f.img(name), QSize(50, 70)));
     const Shared disk = f.reloaded();
     QCOMPARE(disk.Picture_Table, f.s.Picture_Table);  // every later game still in its line
 }
@@ -552,7 +534,7 @@ void TestEditor::browseDialogOffersOneFileType()
     });
     QCOMPARE(choosePictureFile(nullptr), QString());
     QCOMPARE(filters, QStringList{QStringLiteral(
-                          "이미지화일 (*.jpg *.jpeg *.gif *.bmp *.png *.JPG *.JPEG *.GIF *.BMP *.PNG)")});
+                          "이미지 파일 (*.jpg *.jpeg *.gif *.bmp *.png *.JPG *.JPEG *.GIF *.BMP *.PNG)")});
     QVERIFY(readOnly);  // nothing in it can rename, delete or make files
     QCOMPARE(folder, pictureStartFolder(QString()));
     QVERIFY(folder == QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
@@ -620,7 +602,7 @@ void TestEditor::photoIsShrunkAndUpright()
     QImageReader::setAllocationLimit(oldLimit);
     QCOMPARE(w->Image1().size(), QSize(2048, 1024));
     w->save();
-    QVERIFY(isBitmapOfSize(f.img(QStringLiteral("1.jpg")), QSize(2048, 1024)));
+    QVERIFY(isStoredJpegOfSize(f.img(QStringLiteral("1.jpg")), QSize(2048, 1024)));
 
     w = f.open(1);
     chosen = turned;
@@ -628,6 +610,54 @@ void TestEditor::photoIsShrunkAndUpright()
     w->browse();
     QCOMPARE(w->Image1().size(), QSize(200, 300));
     delete w;
+}
+
+void TestEditor::chosenPictureStoredAsJpeg_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<bool>("keptAsIs");
+    QTest::newRow("baseline JPEG: its own bytes") << QByteArray("JPEG") << false << true;
+    QTest::newRow("progressive JPEG: made baseline") << QByteArray("JPEG") << true << false;
+    QTest::newRow("PNG: a JPEG, not a bitmap") << QByteArray("PNG") << false << false;
+}
+
+// A photo the teacher chose is stored as a baseline JPEG of sensible size
+// under the game's ".jpg" name (it was a bitmap 50 times its size).
+void TestEditor::chosenPictureStoredAsJpeg()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(bool, progressive);
+    QFETCH(bool, keptAsIs);
+    Fixture f;
+    QTemporaryDir elsewhere;
+    const QString ext = format == "PNG" ? QStringLiteral("png") : QStringLiteral("jpg");
+    const QString path = elsewhere.filePath(QStringLiteral("photo.") + ext);
+    QImage photo(1200, 900, QImage::Format_RGB32);  // smooth shades with grain, as a photo has
+    quint32 seed = 7;
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 28);
+            photo.setPixel(x, y, qRgb((x / 5 + grain) & 255, (y / 4 + grain) & 255, ((x + y) / 8) & 255));
+        }
+    QImageWriter writer(path, format);
+    writer.setProgressiveScanWrite(progressive);
+    QVERIFY(writer.write(photo));
+    const QByteArray chosen = readAll(path);
+
+    QPointer<FrmInput> w = f.open(0);
+    w->setFileChooser([&path](QWidget *) { return path; });
+    w->browse();
+    QVERIFY(w->save());
+    const QString stored = f.img(QStringLiteral("1.") + ext);
+    QVERIFY(isStoredJpegOfSize(stored, QSize(1200, 900)));
+    const QByteArray bytes = readAll(stored);
+    if (keptAsIs)
+        QCOMPARE(bytes, chosen);
+    QVERIFY2(bytes.size() < 1200 * 900 * 3 / 8, qPrintable(QString::number(bytes.size())));
+    if (format == "JPEG")
+        QVERIFY2(bytes.size() <= chosen.size() * 2, qPrintable(QStringLiteral("%1 from %2").arg(bytes.size()).arg(chosen.size())));
 }
 
 void TestEditor::cancelLeavesEverything_data()
@@ -653,10 +683,10 @@ void TestEditor::cancelLeavesEverything()
     if (byTitleBar)
         w->close();
     else
-        clickAt(w, centre(el::Command1));
+        clickAt(w, centreOf(w->Command1()));
     unload();
     QVERIFY(!w);
-    QCOMPARE(f.asked, byTitleBar ? 1 : 0);  // 취소 is the host's own choice
+    QCOMPARE(f.asked, 1);  // 취소 asks before it throws edits away, as the close does
     QCOMPARE(f.renewLog, QStringLiteral("R"));
     QVERIFY(f.snapshot() == before);
 }
@@ -803,7 +833,6 @@ void TestEditor::secondOpenKeepsTheGameOnScreen()
     QCOMPARE(again->game(), 5);
     QCOMPARE(again->qa1(0)->toPlainText(), QStringLiteral("게임6 문제1"));
     QVERIFY(again->Pic_IMGBOX()->isHidden());
-    QCOMPARE(frameTops(again), rowsMoved(0));
     again->cancel();
     unload();
     QCOMPARE(renewed, 1);
@@ -853,7 +882,7 @@ void TestEditor::missingPictureFolderIsMadeOnSave()
     QVERIFY(QDir(f.s.App_Dir + QStringLiteral("img")).removeRecursively());
     w->Text1()->setPlainText(QStringLiteral("새 설명"));
     QVERIFY(w->save());
-    QVERIFY(isBitmapOfSize(f.img(QStringLiteral("3.jpg")), QSize(40, 30)));
+    QVERIFY(isStoredJpegOfSize(f.img(QStringLiteral("3.jpg")), QSize(40, 30)));
     QCOMPARE(f.reloaded().Picture_Table[2], QStringLiteral("3.jpg;새 설명"));
 }
 
@@ -917,13 +946,12 @@ void TestEditor::storeHasAWayOut()
     w->setExampleSource([](int) { return QImage(10, 10, QImage::Format_RGB32); });
     const QString caption = w->Text1()->toPlainText();
     w->showStore();
-    QVERIFY(lands(w, centre(el::Command1), w->Pic_IMGBOX()->closeButton()));
+    QVERIFY(lands(w, centreOf(w->Command1()), w->Pic_IMGBOX()->closeButton()));
     QVERIFY(w->Pic_IMGBOX()->closeButton()->isVisible());
     for (int i = 0; i < kExampleCount; ++i)
-        QVERIFY2(!w->Pic_IMGBOX()->IB_Img(i)->geometry().translated(el::Pic_IMGBOX.x, el::Pic_IMGBOX.y)
-                      .intersects(QRect(el::Command1.x, el::Command1.y, el::Command1.width, el::Command1.height)),
+        QVERIFY2(!w->Pic_IMGBOX()->IB_Img(i)->geometry().intersects(w->Command1()->geometry()),
                  qPrintable(QString::number(i)));
-    clickAt(w, centre(el::Command1));
+    clickAt(w, centreOf(w->Command1()));
     QVERIFY(w->Pic_IMGBOX()->isHidden());
     QCOMPARE(w->Text1()->toPlainText(), caption);
     QVERIFY(!w->hasChanges());
@@ -953,6 +981,11 @@ void TestEditor::pastedTextChangesAreShown()
     w->qa_answer1(0)->paste();
     QCOMPARE(w->qa_answer1(0)->text(), QStringLiteral("가 나"));
     QVERIFY(w->notice()->text().contains(QStringLiteral("탭→빈칸")));
+    // The note has its own place: it covers no box.
+    const QRect note(w->notice()->mapTo(w, QPoint(0, 0)), w->notice()->size());
+    for (int i = 0; i < 9; ++i)
+        for (QWidget *box : {static_cast<QWidget *>(w->qa1(i)), static_cast<QWidget *>(w->qa_answer1(i))})
+            QVERIFY2(!note.intersects(QRect(box->mapTo(w, QPoint(0, 0)), box->size())), qPrintable(QString::number(i)));
 }
 
 void TestEditor::refusedPictureIsExplained()

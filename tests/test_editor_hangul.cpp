@@ -4,7 +4,6 @@
 #include "core/shared_state.h"
 #include "data/datafiles.h"
 #include "editor/editor_boxes.h"
-#include "editor/editor_layout.h"
 #include "editor/frm_input.h"
 #include "tests/editor_fixture.h"
 #include "tests/key_typing.h"
@@ -18,8 +17,6 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
-
-namespace el = editor_layout;
 
 namespace {
 
@@ -182,7 +179,7 @@ void TestEditorHangul::typedTextReachesFiles()
     typeKeys(target, keys);
     QCOMPARE(Boxes::composition(target), composing);
 
-    clickAt(w, centre(el::Command2));
+    clickAt(w, centreOf(w->Command2()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!w);
     const Shared disk = f.reloaded();
@@ -232,7 +229,7 @@ void TestEditorHangul::saveKeepsLastSyllable()
         QCOMPARE(box->toPlainText(), QStringLiteral("노아"));
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        clickAt(w, centre(el::Command2));
+        clickAt(w, centreOf(w->Command2()));
         break;
     }
     case Leave::WindowClosed:

@@ -1,6 +1,9 @@
 // The answer box: Hangul typed from Latin keys, shown while composed, finished
 // before Enter, focus loss or a click; the 한/영 toggle and its reset on focus.
 #include "tests/key_typing.h"
+#include "core/shared_state.h"
+#include "widgets/board_font.h"
+#include "widgets/fonts.h"
 #include "widgets/hangul_line_edit.h"
 
 #include <QApplication>
@@ -49,6 +52,22 @@ public:
     }
 };
 
+// The longest run of pixels that are dark in `with` and light in `without`,
+// along one row: an underline drawn in one grab and not the other.
+int longestNewDarkRun(const QImage &with, const QImage &without)
+{
+    int longest = 0;
+    for (int y = 0; y < with.height() && y < without.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < with.width() && x < without.width(); ++x) {
+            const bool added = qGray(with.pixel(x, y)) < 128 && qGray(without.pixel(x, y)) >= 128;
+            run = added ? run + 1 : 0;
+            longest = qMax(longest, run);
+        }
+    }
+    return longest;
+}
+
 }  // namespace
 
 class TestHangulLineEdit : public QObject {
@@ -68,6 +87,8 @@ private slots:
     void systemInputMethodTextAccepted();
     void textSetFromOutsideDropsSyllable_data();
     void textSetFromOutsideDropsSyllable();
+    void syllableUnderlined_data();
+    void syllableUnderlined();
 };
 
 void TestHangulLineEdit::enterSeesWholeAnswer_data()
@@ -333,6 +354,49 @@ void TestHangulLineEdit::textSetFromOutsideDropsSyllable()
     QVERIFY(f.focusBox());
     typeKeys(f.box, QStringLiteral("s"));
     QCOMPARE(f.box->composition(), QStringLiteral("ㄴ"));
+}
+
+void TestHangulLineEdit::syllableUnderlined_data()
+{
+    Shared fonts;
+    Register_Fonts(fonts, QStringLiteral(DOMISOL_RUN_DIR));
+    QTest::addColumn<bool>("fontChanged");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("points");  // 0: 20 points in a roomy box
+    QTest::newRow("as typed") << false << QString() << 0;
+    // The two-team box sets a new font as the board is scaled or the answer grows.
+    QTest::newRow("font set while composing") << true << QString() << 0;
+    QTest::newRow("the two-team box's face") << true << QStringLiteral("HY견고딕") << 0;
+    // The board's box: 36 points in 53 pixels, no frame: no room under the baseline.
+    QTest::newRow("tight frameless box as on the board") << false << QStringLiteral("HY견고딕") << 36;
+}
+
+// The syllable being typed is underlined until it is finished.
+void TestHangulLineEdit::syllableUnderlined()
+{
+    QFETCH(bool, fontChanged);
+    QFETCH(QString, face);
+    QFETCH(int, points);
+    Fixture f;
+    QVERIFY(f.focusBox());
+    QFont font = face.isEmpty() ? f.box->font() : boardFont(face.toUtf8().constData(), points ? points : 20);
+    if (!points)
+        font.setPixelSize(28);
+    f.box->setFont(font);
+    f.box->setFrame(points == 0);
+    f.box->setFixedSize(387, points ? 53 : 48);
+    typeKeys(f.box, QStringLiteral("gk"));
+    if (fontChanged) {
+        font.setPixelSize(30);
+        f.box->setFont(font);
+    }
+    QCOMPARE(f.box->composition(), QStringLiteral("하"));
+    const QImage composing = f.box->grab().toImage();
+    f.box->commitComposition();
+    const QImage finished = f.box->grab().toImage();
+    const int advance = QFontMetrics(f.box->font()).horizontalAdvance(QStringLiteral("하"));
+    QVERIFY2(longestNewDarkRun(composing, finished) >= advance * 6 / 10,
+             qPrintable(QStringLiteral("%1 of %2").arg(longestNewDarkRun(composing, finished)).arg(advance)));
 }
 
 QTEST_MAIN(TestHangulLineEdit)

@@ -6,12 +6,16 @@
 #include "screens/board_window.h"
 #include "screens/set_panel.h"
 #include "screens/splash.h"
+#include "tests/key_typing.h"
 #include "tests/set_fixture.h"
 #include "widgets/click_area.h"
+#include "widgets/hangul_line_edit.h"
 #include "widgets/layout_qt.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 #include <QSettings>
 
 namespace sp = layout::splash;
@@ -92,6 +96,8 @@ private slots:
     void barOpensThePanel();
     void clicksLandOnTheButtons();
     void newSetIsACopyInUse();
+    void nameTypedInHangul_data();
+    void nameTypedInHangul();
     void chooseLoadsTheSet();
     void defaultSetIsKept_data();
     void defaultSetIsKept();
@@ -147,6 +153,51 @@ void TestSetPanel::newSetIsACopyInUse()
     f.names = {};  // cancelled: nothing more
     f.press(SetPanel::New);
     QCOMPARE(f.sets.names().size(), 2);
+}
+
+void TestSetPanel::nameTypedInHangul_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("two-set layout") << QStringLiteral("3dnjf cjtWo wn") << QStringLiteral("3월 첫째 주");
+    // Shift+Space: Latin letters, then back.
+    QTest::newRow("Latin after the toggle") << QStringLiteral("~Moses~wn") << QStringLiteral("Moses주");
+}
+
+// The real name dialog, typed into as a keyboard would (no system input
+// method): the last syllable counts when Enter is pressed on it.
+void TestSetPanel::nameTypedInHangul()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, name);
+    PanelFixture f;
+    SetPanel::Dialogs d = SetPanel::qtDialogs();
+    d.tell = [&f](QWidget *, const QString &m, bool failure) { f.told << (failure ? QStringLiteral("!") : QString()) + m; };
+    f.panel->setDialogs(d);
+    f.panel->open();
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        auto *box = dialog ? dialog->findChild<HangulLineEdit *>() : nullptr;
+        if (!box) {
+            if (dialog)
+                dialog->close();
+            return;
+        }
+        QApplication::setActiveWindow(dialog);
+        box->setFocus();
+        if (QTest::qWaitForWindowActive(dialog) && box->hasFocus()) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            typeKeys(box, keys + QStringLiteral("\n"));
+            typed = true;
+        }
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    f.press(SetPanel::New);
+    QVERIFY(typed);
+    QVERIFY2(f.told.isEmpty(), qPrintable(f.told.join(QLatin1Char('\n'))));
+    f.verifyInUse(name);
 }
 
 void TestSetPanel::chooseLoadsTheSet()

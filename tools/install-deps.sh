@@ -7,7 +7,7 @@ packages=(
   libhangul-dev libgif-dev libzip-dev fonts-nanum fonts-nanum-extra
   xvfb xauth xdotool x11-utils openbox
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
-  zlib1g-dev clang libclang-rt-14-dev xxd lintian strace
+  zlib1g-dev clang libclang-rt-14-dev xxd lintian strace poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

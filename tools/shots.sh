@@ -114,7 +114,7 @@ for kind in 1 2; do
     click "$board" 370 710 3   # right click on ball 4: the editor
     editor=$(window '.*게임 문제 입력.*')
     shot "$editor" editor
-    click "$editor" 172 480       # 그림 찾아보기: the picture dialog
+    xdotool key --window "$editor" ctrl+o   # 그림 찾아보기: the picture dialog
     dialog=$(window '열기')
     sleep 1.5
     click "$dialog" 150 95        # the second picture in the list: its preview

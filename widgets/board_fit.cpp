@@ -30,3 +30,11 @@ FittedText fitCaption(const QString &caption)
     return Board::fitCaption(caption, &measurer);
 }
 
+
+FittedText fitAnswer(const QString &answer)
+{
+    // One line, as the one-team board's answer label sets it.
+    const layout::Rect &r = layout::one::Text1;
+    const FitBox box{QSizeF(r.width - 1, r.height), false, layout::Text1Style.points, kAnswerFloorPoints};
+    return fitText(answer, box, boardLineMeasure(layout::Text1Style.face));
+}

@@ -11,3 +11,4 @@ LineMeasure boardLineMeasure(const char *face, double factor = 1.0);
 
 FittedText fitQuestion(const QString &question);  // in the question box
 FittedText fitCaption(const QString &caption);    // over the revealed picture
+FittedText fitAnswer(const QString &answer);      // the one-team board's answer line

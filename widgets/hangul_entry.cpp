@@ -99,7 +99,7 @@ void HangulEntry::showComposition(const QString &commit)
     QList<QInputMethodEvent::Attribute> attrs;
     if (!preedit.isEmpty()) {
         QTextCharFormat underline;
-        underline.setFontUnderline(true);
+        underline.setFontUnderline(m_formatUnderline);
         attrs << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, preedit.size(), underline)
               << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, preedit.size(), 1, QVariant());
     }

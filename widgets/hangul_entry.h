@@ -31,6 +31,10 @@ public:
     // Drops the syllable being composed without touching the box's text.
     void discardComposition();
 
+    // Whether the syllable being composed is underlined through its text
+    // format (the default), or the box draws the underline itself.
+    void setFormatUnderline(bool on) { m_formatUnderline = on; }
+
     // The box's text changed. Changed from outside (setText, clear) while a
     // syllable is composed, that syllable belongs to the old text: dropped.
     void textChanged();
@@ -52,5 +56,6 @@ private:
     QWidget *m_box;
     HangulComposer m_composer;
     bool m_hangul = true;
+    bool m_formatUnderline = true;
     bool m_ownEdit = false;  // our own preedit/commit event is being applied
 };

@@ -1,7 +1,7 @@
 // A one-line answer box that types Hangul from Latin keys in the two-set layout,
 // with no system input method (HangulEntry). The syllable being composed is
 // shown in the box (as input-method preedit) but is not in text() until it is
-// finished: by the next syllable, a space, digit, punctuation, Enter, Backspace
+// finished (underlined, inside the box however tight it is): by the next syllable, a space, digit, punctuation, Enter, Backspace
 // past it, a mouse press, focus loss or commitComposition(). Enter emits
 // returnPressed() with the whole answer in text().
 #pragma once
@@ -29,6 +29,9 @@ public:
 
 signals:
     void hangulModeChanged(bool hangul);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     HangulEntry *m_entry;

@@ -1,4 +1,4 @@
-// Game pictures on disk: read by content whatever the name, stored as bitmaps.
+// Game pictures on disk: read by content whatever the name, stored as JPEG.
 #pragma once
 
 #include "widgets/picture_check.h"
@@ -17,9 +17,16 @@ inline constexpr int kMaxPictureSide = 2048;
 // can read, or larger than kMaxPicturePixels.
 PictureFile loadPicture(const QString &path);
 
-// The picture as a 24-bit Windows bitmap file; transparent parts become
+// The picture as a baseline JPEG file at quality; transparent parts become
 // white. Empty for a null picture.
-QByteArray bitmapBytes(const QImage &picture);
+inline constexpr int kStoredJpegQuality = 88;
+QByteArray jpegBytes(const QImage &picture, int quality = kStoredJpegQuality);
+
+// What to store for a picture loaded from path: the file's own bytes when it
+// is a baseline JPEG the load left as it was (not shrunk, not turned), up to
+// kMaxKeptJpegBytes; else jpegBytes(loaded).
+inline constexpr qint64 kMaxKeptJpegBytes = 4 * 1024 * 1024;
+QByteArray storedPictureBytes(const QString &path, const QImage &loaded);
 
 // True when bytes hold a picture Qt can read (by content), no larger than a
 // picture the program would load; for checking a set's pictures on import.
