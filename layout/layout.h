@@ -266,6 +266,7 @@ inline constexpr Rect Fewer{974, 344, 23, 21};
 inline constexpr Rect Pic_Sel{0, 0, 600, 330};
 inline constexpr Rect Title{0, 18, 600, 44};
 constexpr Rect pick(int t) { return Rect{24 + 188 * (t % 3), 80 + 120 * (t / 3), 176, 110}; }
+constexpr int pickerHeight(int teams) { return 80 + 120 * ((teams + 2) / 3) + 10; }
 constexpr Rect pickHeart(int t) { return Rect{pick(t).left + 63, pick(t).top + 8, 50, 50}; }
 constexpr Rect pickName(int t) { return Rect{pick(t).left, pick(t).top + 62, 176, 40}; }
 inline constexpr TextStyle PickStyle{kDisplayFace, 18, false, 0x202020, Align::Centre};

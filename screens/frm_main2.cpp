@@ -137,8 +137,7 @@ FrmMain2::FrmMain2(Shared &s, std::unique_ptr<CuePlayer> cues, std::unique_ptr<R
 
     // The starting-team picker: shapes, then hearts, then the click areas.
     if (m_board.isGroupBoard()) {
-        Pic_Sel = new PictureBox(this);
-        Pic_Sel->setBackground(QColor(255, 255, 240));
+        Pic_Sel = new PictureBox(this);  // its frame is drawn by createGroupElements
     } else {
         Pic_Sel = new PictureBox(this, artPixmap(Art::Picker));
     }
@@ -178,6 +177,7 @@ void FrmMain2::createGroupElements()
     // The picker's frame first, under its teams.
     auto *frame = new RoundedShape(Pic_Sel, QColor(0xE0, 0x86, 0x00), QColor(255, 255, 240), 5);
     frame->setGeometry(0, 0, layout::group::Pic_Sel.width, layout::group::Pic_Sel.height);
+    frame->lower();  // under the title too
     m_pickerFrame = frame;
     for (int t = 0; t < game::kMaxTeams; ++t) {
         Group_Row[t] = new TeamRow(this);
@@ -241,8 +241,7 @@ void FrmMain2::syncGroups()
                                      QString::number(ranked + 1));
         applyLabel(Group_Rank_Text[t], b.Group_Rank_Text[t]);
     }
-    applyElement(m_pickerFrame, Element{true, 0, 0, double(layout::group::Pic_Sel.width),
-                                        double(layout::group::Pic_Sel.height), QString(), QString()});
+    applyElement(m_pickerFrame, Element{true, 0, 0, b.Pic_Sel.Width, b.Pic_Sel.Height, QString(), QString()});
     applyElement(m_scorePanel, Element{true, 0, 0, double(layout::Pic_Score.width),
                                        double(layout::Pic_Score.height), QString(), QString()});
     applyElement(Group_CountBox, b.Group_CountBox);

@@ -209,6 +209,8 @@ void TeamBoard::startGame()
     m_game.running = true;
     m_game.picking = true;
     m_pickFocus = -1;
+    if (m_groups)  // as tall as its rows of teams
+        Pic_Sel.Height = layout::group::pickerHeight(teamCount());
     Pic_Sel.Top = Img_SRC.Top + (Img_SRC.Height - Pic_Sel.Height) / 2;
     Pic_Sel.Left = Img_SRC.Left + (Img_SRC.Width - Pic_Sel.Width) / 2;
 }
