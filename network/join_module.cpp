@@ -16,6 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
+#include <QWebSocketServer>
 
 #include <qrencode.h>
 
@@ -56,11 +57,17 @@ QString ownAddress()
 }
 
 // Takes at most kMaxConnections sockets at a time (page requests and
-// WebSockets alike); the rest are closed at once.
-class LimitedTcpServer : public QTcpServer {
+// WebSockets alike); the rest are closed at once. Each socket is routed on
+// its request head: a WebSocket upgrade to the WebSocket server, the rest to
+// the HTTP server. (Qt HttpServer 6.4.2 does not recognise the upgrade of a
+// request it parses itself: it answers it as a plain GET.)
+class RoutingTcpServer : public QTcpServer {
 public:
-    using QTcpServer::QTcpServer;
-    ~LimitedTcpServer() override { closeAll(); }
+    RoutingTcpServer(QObject *parent, std::function<void(QTcpSocket *, bool)> route)
+        : QTcpServer(parent), m_route(std::move(route))
+    {
+    }
+    ~RoutingTcpServer() override { closeAll(); }
     void closeAll()
     {
         for (const QPointer<QTcpSocket> &s : std::as_const(m_sockets))
@@ -83,25 +90,69 @@ protected:
             return;
         }
         m_sockets.append(socket);
-        addPendingConnection(socket);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        auto waiting = std::make_shared<QMetaObject::Connection>();
+        *waiting = connect(socket, &QTcpSocket::readyRead, this, [this, socket, waiting] {
+            constexpr int kMaxHead = 8192;
+            const QByteArray head = socket->peek(kMaxHead);
+            const int end = head.indexOf("\r\n\r\n");
+            if (end < 0 && head.size() < kMaxHead)
+                return;  // the head is still coming
+            disconnect(*waiting);
+            if (end < 0) {
+                socket->abort();
+                return;
+            }
+            const QByteArray lower = head.left(end).toLower();
+            m_route(socket, lower.contains("\r\nupgrade: websocket") || lower.contains("\r\nupgrade:websocket"));
+        });
     }
 
 private:
+    std::function<void(QTcpSocket *, bool)> m_route;
     QList<QPointer<QTcpSocket>> m_sockets;
+};
+
+// Hands sockets to the HTTP server, which takes them from a QTcpServer.
+class SocketFeeder : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+    void feed(QTcpSocket *socket)
+    {
+        quiet([this, socket] {  // the HTTP server takes it now
+            addPendingConnection(socket);
+            emit newConnection();
+        });
+        emit socket->readyRead();  // its request is waiting already
+    }
+    // Calls f with Qt's warnings muted: the feeder never listens, and the
+    // HTTP server warns about that when it binds it and takes a socket.
+    template <class F>
+    static void quiet(F f)
+    {
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        f();
+        qInstallMessageHandler(previous);
+    }
 };
 
 class WebJoinServer : public QAbstractHttpServer, public net::JoinServer, public net::Transport {
 public:
     WebJoinServer(net::Host &host, QString address)
         : m_address(std::move(address)), m_room(randomDigits(4), int(host.game().teams.size()), randomHex),
-          m_session(host, *this, m_room, [this] { return m_clock.elapsed(); })
+          m_session(host, *this, m_room, [this] { return m_clock.elapsed(); }),
+          m_webSockets(QStringLiteral("domisol"), QWebSocketServer::NonSecureMode)
     {
+        m_feeder = new SocketFeeder(this);
+        SocketFeeder::quiet([this] { bind(m_feeder); });
         m_clock.start();
         m_session.seatsChanged = [this] {
             if (seatsChanged)
                 seatsChanged();
         };
-        connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &WebJoinServer::takeWebSockets);
+        m_webSockets.setMaxPendingConnections(net::kMaxConnections);
+        connect(&m_webSockets, &QWebSocketServer::newConnection, this, &WebJoinServer::takeWebSockets);
     }
     ~WebJoinServer() override
     {
@@ -119,10 +170,14 @@ public:
     {
         const QHostAddress host(m_address);
         for (int p = first; p <= first + net::kMorePorts && p <= 65535; ++p) {
-            auto *tcp = new LimitedTcpServer(this);
+            auto *tcp = new RoutingTcpServer(this, [this](QTcpSocket *socket, bool upgrade) {
+                if (upgrade)
+                    m_webSockets.handleConnection(socket);
+                else
+                    m_feeder->feed(socket);
+            });
             if (tcp->listen(host, quint16(p))) {
                 m_tcp = tcp;
-                bind(tcp);
                 m_port = quint16(p);
                 makeQrCode();
                 return true;
@@ -203,8 +258,8 @@ private:
 
     void takeWebSockets()
     {
-        while (hasPendingWebSocketConnections()) {
-            QWebSocket *socket = nextPendingWebSocketConnection().release();
+        while (m_webSockets.hasPendingConnections()) {
+            QWebSocket *socket = m_webSockets.nextPendingConnection();
             if (socket->origin() != origin()) {  // another site's page, or no browser at all
                 socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
                 socket->deleteLater();
@@ -248,7 +303,9 @@ private:
     QElapsedTimer m_clock;
     net::Room m_room;
     net::Session m_session;
-    LimitedTcpServer *m_tcp = nullptr;
+    QWebSocketServer m_webSockets;
+    SocketFeeder *m_feeder = nullptr;
+    RoutingTcpServer *m_tcp = nullptr;
     std::map<int, QWebSocket *> m_sockets;
     int m_lastId = 0;
     net::QrCode m_qr;

@@ -23,10 +23,11 @@ QString joinModulePath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/modules/libdomisol_join.so");
 }
 
-std::unique_ptr<JoinServer> startJoinServer(Host &host, const JoinConfig &config, QString *error)
+std::unique_ptr<JoinServer> startJoinServer(Host &host, const JoinConfig &config, QString *error,
+                                            const QString &modulePath)
 {
     // The module stays loaded for the rest of the run.
-    QLibrary module(joinModulePath());
+    QLibrary module(modulePath);
     auto make = reinterpret_cast<MakeServer>(module.resolve("domisol_new_join_server"));
     if (!make) {
         *error = QStringLiteral("휴대폰 참여 모듈을 불러올 수 없습니다: %1").arg(module.errorString());

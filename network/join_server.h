@@ -52,10 +52,12 @@ public:
     std::function<void()> seatsChanged;
 };
 
+// The module beside the program: modules/libdomisol_join.so.
+QString joinModulePath();
 // Loads the module and starts listening for host: nullptr with *error in
 // Korean when the module or every port is unavailable.
-std::unique_ptr<JoinServer> startJoinServer(Host &host, const JoinConfig &config, QString *error);
-QString joinModulePath();
+std::unique_ptr<JoinServer> startJoinServer(Host &host, const JoinConfig &config, QString *error,
+                                            const QString &modulePath = joinModulePath());
 
 // An address of this computer, as the module finds them.
 struct AddressCandidate {

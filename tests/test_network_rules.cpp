@@ -2,6 +2,7 @@
 // recording transport and a board of plain game data.
 #include "network/join_server.h"
 #include "network/session.h"
+#include "tests/fake_join_host.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,37 +16,6 @@ QJsonObject json(const QByteArray &m)
 {
     return QJsonDocument::fromJson(m).object();
 }
-
-// A board of four teams; a game runs with team 1's turn and tile 4 open.
-struct FakeHost : Host {
-    game::Game g;
-    QList<QPair<int, QString>> answers;  // what reached the entry point
-    FakeHost()
-    {
-        g.teams = game::makeTeams(4);
-        for (int i = 0; i < game::kTiles; ++i) {
-            g.tiles[std::size_t(i)].question = QStringLiteral("문제 %1").arg(i);
-            g.tiles[std::size_t(i)].answer = QStringLiteral("비밀답%1").arg(i);
-        }
-        g.running = true;
-        g.turn = 1;
-        g.open = 4;
-    }
-    const game::Game &game() const override { return g; }
-    Outcome answer(int team, const QString &text) override
-    {
-        answers.append({team, text});
-        if (team != g.turn)
-            return {game::Refusal::NotItsTurn};
-        if (g.judged)
-            return {game::Refusal::AlreadyJudged};
-        const bool right = text == g.tiles[std::size_t(g.open)].answer;
-        g.judged = true;
-        if (right)
-            g.teams[std::size_t(team)].score += 30;
-        return {game::Refusal::None, right};
-    }
-};
 
 struct Recorder : Transport {
     QList<QPair<int, QByteArray>> sent;
