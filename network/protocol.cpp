@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace net {
 
@@ -164,7 +165,11 @@ QByteArray stateMessage(const game::Game &g, const std::vector<bool> &hasDevice)
                   {QStringLiteral("turn"), g.turn}};
     if (g.running && !g.picking && g.open >= 0 && g.open < game::kTiles) {
         o.insert(QStringLiteral("tile"), g.open + 1);
-        o.insert(QStringLiteral("question"), g.tiles[std::size_t(g.open)].question);
+        // Line breaks are stored as <br>; the page shows plain text.
+        QString question = g.tiles[std::size_t(g.open)].question;
+        question.replace(QRegularExpression(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption),
+                         QStringLiteral("\n"));
+        o.insert(QStringLiteral("question"), question);
         o.insert(QStringLiteral("judged"), g.judged);
     }
     if (!g.history.empty()) {

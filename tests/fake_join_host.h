@@ -14,7 +14,7 @@ struct FakeHost : net::Host {
     {
         g.teams = game::makeTeams(4);
         for (int i = 0; i < game::kTiles; ++i) {
-            g.tiles[std::size_t(i)].question = QStringLiteral("문제 %1").arg(i);
+            g.tiles[std::size_t(i)].question = QStringLiteral("문제<br>%1").arg(i);
             g.tiles[std::size_t(i)].answer = QStringLiteral("비밀답%1").arg(i);
         }
         g.running = true;

@@ -286,7 +286,7 @@ void TestNetworkRules::stateNeverCarriesTheAnswer()
     for (const auto &[conn, m] : f.wire.sent)
         QVERIFY2(!m.contains("비밀답"), m.constData());
     const QJsonObject state = f.wire.last(1, QStringLiteral("state"));
-    QCOMPARE(state.value(QLatin1String("question")).toString(), QStringLiteral("문제 4"));
+    QCOMPARE(state.value(QLatin1String("question")).toString(), QStringLiteral("문제\n4"));  // <br> as a line break
     QCOMPARE(state.value(QLatin1String("phase")).toString(), QStringLiteral("play"));
     // Between questions no question at all.
     f.host.g.open = -1;

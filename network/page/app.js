@@ -188,10 +188,11 @@ function renderPlay(teams) {
   ranking.hidden = s.phase !== 'ended' || !s.ranking;
   if (!ranking.hidden) {
     const top = teams[s.ranking[0]].score;
-    s.ranking.forEach((t, k) => {
+    s.ranking.forEach((t) => {
       const li = el('li', teams[t].score === top ? 'first' : '');
       li.style.setProperty('--c', teams[t].colour);
-      li.append(el('span', 'place', (k + 1) + '등'), el('span', 'name', teams[t].name),
+      const place = 1 + teams.filter((o) => o.score > teams[t].score).length;  // ties share a place
+      li.append(el('span', 'place', place + '등'), el('span', 'name', teams[t].name),
                 el('span', 'pts', teams[t].score + '점'));
       ranking.append(li);
     });
