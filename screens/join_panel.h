@@ -31,7 +31,7 @@ public:
     net::JoinServer *server() const { return m_server.get(); }
     // J: off → on with the panel; panel ↔ small sign while on.
     void toggle();
-    void turnOn();
+    void turnOn(const QString &modulePath = net::joinModulePath());
     void turnOff();
     QString error() const { return m_error; }
 

@@ -9,8 +9,8 @@ refused, and the ranking shows on every page.
 
 Exits 77 (skipped) only when Chromium cannot be started."""
 import os
+import random
 import re
-import select
 import shutil
 import socket
 import subprocess
@@ -43,15 +43,24 @@ def free_port():
 
 
 def start_xvfb():
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
-                            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    if not select.select([r], [], [], WAIT)[0]:
-        raise AssertionError('Xvfb did not start')
-    display = ':' + os.read(r, 32).decode().strip()
-    os.close(r)
-    return xvfb, display
+    """An Xvfb of its own on a free display: other programs may start theirs at
+    the same time, so a display counts only once a client has connected."""
+    rng = random.Random()
+    for _ in range(20):
+        n = rng.randrange(200, 900)
+        if os.path.exists('/tmp/.X%d-lock' % n):
+            continue
+        xvfb = subprocess.Popen(['Xvfb', ':%d' % n, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = dict(os.environ, DISPLAY=':%d' % n)
+        deadline = time.monotonic() + WAIT
+        while xvfb.poll() is None and time.monotonic() < deadline:
+            if subprocess.run(['xdotool', 'getdisplaygeometry'], env=env, capture_output=True).returncode == 0:
+                return xvfb, ':%d' % n
+            time.sleep(0.05)
+        xvfb.kill()
+        xvfb.wait()
+    raise AssertionError('Xvfb did not start')
 
 
 def chromium(profile):
