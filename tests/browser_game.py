@@ -73,7 +73,11 @@ def chromium(profile):
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
                  '--no-first-run', '--user-data-dir=' + profile):
         options.add_argument(flag)
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    # A phone held upright.
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                           {'width': 390, 'height': 844, 'deviceScaleFactor': 1, 'mobile': True})
+    return driver
 
 
 def main():

@@ -102,8 +102,18 @@ function receive(m) {
   render();
 }
 
-function colourOf(t) {
-  return state && state.teams[t] ? state.teams[t].colour : '#555';
+// Text on a team's colour: dark on the light colours (yellow, sky), white on the rest.
+function textOn(colour) {
+  const m = /^#([0-9a-f]{6})$/i.exec(colour);
+  if (!m) return '#fff';
+  const n = parseInt(m[1], 16);
+  const luma = 0.299 * (n >> 16) + 0.587 * ((n >> 8) & 255) + 0.114 * (n & 255);
+  return luma > 150 ? '#222' : '#fff';
+}
+
+function setTeamColour(colour) {
+  document.body.style.setProperty('--team', colour);
+  document.body.style.setProperty('--on-team', textOn(colour));
 }
 
 function render() {
@@ -111,7 +121,7 @@ function render() {
   const teams = state.teams;
   if (team < 0 || team >= teams.length) {
     team = -1;
-    document.body.style.setProperty('--team', '#555');
+    setTeamColour('#555555');
     $('teamName').textContent = '도미솔게임';
     $('myScore').textContent = '';
     renderTeams(teams);
@@ -119,7 +129,7 @@ function render() {
     return;
   }
   const mine = teams[team];
-  document.body.style.setProperty('--team', mine.colour);
+  setTeamColour(mine.colour);
   $('teamName').textContent = mine.name;
   $('myScore').textContent = mine.score + '점';
   renderPlay(teams);
