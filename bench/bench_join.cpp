@@ -159,7 +159,8 @@ int main(int argc, char **argv)
 
     const bool loadedBefore = mapped("libQt6HttpServer");
     const double rssBefore = residentMb();
-    board->join()->turnOn(QStringLiteral(DOMISOL_JOIN_MODULE));
+    board->join()->setModulePath(QStringLiteral(DOMISOL_JOIN_MODULE));
+    board->join()->turnOn();
     net::JoinServer *server = board->join()->server();
     if (!server) {
         std::fprintf(stderr, "joining did not start: %s\n", qPrintable(board->join()->error()));

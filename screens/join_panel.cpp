@@ -168,7 +168,7 @@ bool JoinControl::isPanelShown() const
     return !m_panel->isHidden();
 }
 
-void JoinControl::turnOn(const QString &modulePath)
+void JoinControl::turnOn()
 {
     if (m_server)
         return;
@@ -179,7 +179,7 @@ void JoinControl::turnOn(const QString &modulePath)
     if (port > 0 && port < 65536)
         config.port = quint16(port);
     m_error.clear();
-    m_server = net::startJoinServer(*m_host, config, &m_error, modulePath);
+    m_server = net::startJoinServer(*m_host, config, &m_error, m_modulePath);
     m_panel->show();
     m_panel->raise();
     m_sign->hide();

@@ -31,9 +31,11 @@ public:
     net::JoinServer *server() const { return m_server.get(); }
     // J: off → on with the panel; panel ↔ small sign while on.
     void toggle();
-    void turnOn(const QString &modulePath = net::joinModulePath());
+    void turnOn();
     void turnOff();
     QString error() const { return m_error; }
+    // The server module (tests and the benchmark use the build tree's).
+    void setModulePath(const QString &path) { m_modulePath = path; }
 
     QPushButton *button() const { return m_button; }
     QFrame *panel() const { return m_panel; }
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<net::Host> m_host;
     std::unique_ptr<net::JoinServer> m_server;
     QString m_error;
+    QString m_modulePath = net::joinModulePath();
     QPushButton *m_button = nullptr;
     QFrame *m_panel = nullptr;
     QLabel *m_sign = nullptr;
