@@ -299,7 +299,7 @@ void JoinControl::place()
     m_code->setFont(sized(base, unit * 4, true));
     m_message->setFont(sized(base, unit * 2 / 3));
     for (QLabel *l : std::as_const(m_seatLabels))
-        l->setFont(sized(base, unit * 3 / 4, true));
+        l->setFont(sized(base, unit, true));
     for (QPushButton *b : m_panel->findChildren<QPushButton *>())
         b->setFont(sized(base, unit * 2 / 3, true));
     m_qr->setMinimumHeight(unit * 6);

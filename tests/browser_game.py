@@ -7,6 +7,9 @@ refused, and the ranking shows on every page.
 
   browser_game.py PROGRAM QUIZ_TXT [SHOT_DIR]
 
+With SHOT_DIR the board runs full screen under openbox, and screenshots of the
+board (1920 x 1080) and of the pages (390 x 844) are saved there.
+
 Exits 77 (skipped) only when Chromium cannot be started."""
 import os
 import random
@@ -106,6 +109,8 @@ def main():
         port = free_port()
         with open(os.path.join(config, 'domisol', 'domisol.ini'), 'w') as f:
             f.write('[network]\naddress=127.0.0.1\nport=%d\n[board]\ngroupTeams=4\n' % port)
+            if shots:  # the board as a classroom sees it: full screen, 1920 x 1080
+                f.write('fullScreen=true\n')
 
         # Chromium first: the only reason to skip.
         try:
@@ -119,6 +124,8 @@ def main():
         procs.append(xvfb)
         env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=work)
         env.pop('QT_QPA_PLATFORM', None)
+        if shots and shutil.which('openbox'):  # a window manager that honours full screen
+            procs.append(subprocess.Popen(['openbox'], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
         def x(*args):
             return subprocess.run(['xdotool', *args], env=env, capture_output=True, text=True).stdout.strip()
