@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -99,6 +100,7 @@ protected:
             if (end < 0 && head.size() < kMaxHead)
                 return;  // the head is still coming
             disconnect(*waiting);
+            *waiting = {};
             if (end < 0) {
                 socket->abort();
                 return;
@@ -106,9 +108,15 @@ protected:
             const QByteArray lower = head.left(end).toLower();
             m_route(socket, lower.contains("\r\nupgrade: websocket") || lower.contains("\r\nupgrade:websocket"));
         });
+        // A connection that holds its place without sending its request is closed.
+        QTimer::singleShot(kHeadMs, socket, [socket, waiting] {
+            if (*waiting)
+                socket->abort();
+        });
     }
 
 private:
+    static constexpr int kHeadMs = 10'000;
     std::function<void(QTcpSocket *, bool)> m_route;
     QList<QPointer<QTcpSocket>> m_sockets;
 };

@@ -130,8 +130,8 @@ def main():
         def x(*args):
             return subprocess.run(['xdotool', *args], env=env, capture_output=True, text=True).stdout.strip()
 
-        def window(name):
-            return wait(lambda: x('search', '--name', name).split('\n')[0], 'window ' + name)
+        def window(name, timeout=WAIT):
+            return wait(lambda: x('search', '--name', name).split('\n')[0], 'window ' + name, timeout)
 
         def key(win, *keys):
             x('windowfocus', '--sync', win)
@@ -142,7 +142,8 @@ def main():
 
         procs.append(subprocess.Popen([os.path.join(run, 'domisol')], env=env, cwd=work,
                                       stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, 'program.log'), 'w')))
-        key(window('^ $'), '3')  # the start screen: the group board
+        # The start screen; its first start may rebuild the font caches.
+        key(window('^ $', timeout=90), '3')  # the group board
         board = window('모둠용')
 
         # J: the panel with its QR code, which holds the page's address and code.
@@ -247,6 +248,12 @@ def main():
         assert procs[-1].poll() is None, 'the program ended'
         print('browser game: %d answers, %d in Hangul, ranking on every page' % (step, hangul_sent))
         return 0
+    except Exception:
+        log = os.path.join(work, 'program.log')
+        if os.path.exists(log):
+            with open(log, errors='replace') as f:
+                print('--- the program said:\n' + f.read()[-3000:])
+        raise
     finally:
         for d in drivers:
             try:
