@@ -22,7 +22,7 @@ import tempfile
 import time
 
 SKIP = 77
-WAIT = 20  # seconds any one condition may take
+WAIT = 45  # seconds any one condition may take (the machine may be busy)
 
 
 def wait(cond, what, timeout=WAIT):

@@ -7,6 +7,7 @@
 #include "widgets/hangul_line_edit.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -60,11 +61,11 @@ struct GroupWindow {
     Shared s;
     ManualClock clock;
     std::unique_ptr<FrmMain2> w;
-    explicit GroupWindow(const QString &modulePath = QStringLiteral(DOMISOL_JOIN_MODULE))
+    explicit GroupWindow(const QString &modulePath = QStringLiteral(DOMISOL_JOIN_MODULE), int teams = 4)
     {
         for (int q = 0; q < 9; ++q)
             s.Quiz_Table[0][q] = QStringLiteral("문제 %1;사과").arg(q);
-        w = std::make_unique<FrmMain2>(s, std::make_unique<RecordingCues>(), nullptr, &clock, 4);
+        w = std::make_unique<FrmMain2>(s, std::make_unique<RecordingCues>(), nullptr, &clock, teams);
         w->join()->setModulePath(modulePath);
         w->resize(1024, 768);
         w->show();
@@ -86,6 +87,7 @@ private slots:
     void seatsListedAndFreedByAClick();
     void deviceAnswersThroughTheBoard();
     void missingModuleToldInKorean();
+    void twoTeamBoardToo();
 
 private:
     QTemporaryDir m_config;
@@ -227,6 +229,19 @@ void TestJoinPanel::missingModuleToldInKorean()
     QVERIFY(g.join().error().contains(QStringLiteral("불러올 수 없습니다")));
     QTest::keyClick(g.w.get(), Qt::Key_J);
     QVERIFY(g.join().panel()->isHidden());
+}
+
+void TestJoinPanel::twoTeamBoardToo()
+{
+    GroupWindow g(QStringLiteral(DOMISOL_JOIN_MODULE), 2);
+    QTest::keyClick(g.w.get(), Qt::Key_J);
+    QVERIFY(g.join().isOn());
+    QCOMPARE(g.join().freeButtons().size(), 2);
+    Device d(*g.join().server());
+    QTRY_VERIFY_WITH_TIMEOUT(d.has("state"), kWaitMs);
+    const QJsonArray teams = d.last("state").value(QLatin1String("teams")).toArray();
+    QCOMPARE(teams.size(), 2);
+    QCOMPARE(teams[0].toObject().value(QLatin1String("name")).toString(), QStringLiteral("빨간 팀"));
 }
 
 QTEST_MAIN(TestJoinPanel)

@@ -258,7 +258,9 @@ void TestJoinServer::hostileClients()
         if (attack == "markup") {
             // Judged as any text: wrong, and never echoed to the pages.
             QTRY_VERIFY_WITH_TIMEOUT(p.has("verdict"), kWaitMs);
-            QVERIFY(!p.got.last().value(QLatin1String("right")).toBool() || p.has("state"));
+            for (const QJsonObject &o : std::as_const(p.got))
+                if (o.value(QLatin1String("type")).toString() == QLatin1String("verdict"))
+                    QVERIFY(!o.value(QLatin1String("right")).toBool());
             for (const QString &m : std::as_const(p.raw))
                 QVERIFY2(!m.contains("<img"), qPrintable(m));
             QCOMPARE(host.answers.value(0).second, text);
