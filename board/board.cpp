@@ -13,6 +13,12 @@ const std::array<std::array<int, 3>, 8> &Board::kLines = game::kLines;
 
 namespace {
 constexpr int kNoteMs = 1500;
+
+void setIfChanged(QString &target, const QString &value)
+{
+    if (target != value)
+        target = value;
+}
 constexpr int kClockSaveSeconds = 10;  // a running clock is kept this often
 }  // namespace
 
@@ -82,6 +88,14 @@ Board::Board(Shared &s, const BoardPorts &ports, int timer1Ms, const game::Rules
     Label_Note = Element::at(layout::Label_Note, false);
 }
 
+const QString &Board::numberText(int n)
+{
+    static const QString digits[10] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
+    return digits[std::clamp(n, 0, 9)];
+}
+
 void Board::playCue(const char *name)
 {
     if (m_ports.cues && !m_muted)
@@ -92,31 +106,43 @@ void Board::playCue(const char *name)
 
 void Board::render()
 {
+    // Runs after every event: captions are made anew only when what they
+    // show has changed.
     const game::Game &g = m_game;
-    Remain_Sec = g.clock.left;
-    Label3.Caption = QString::number(g.clock.left) + QStringLiteral("초");
+    if (Remain_Sec != g.clock.left || Label3.Caption.isEmpty()) {
+        Remain_Sec = g.clock.left;
+        Label3.Caption = QString::number(g.clock.left) + QStringLiteral("초");
+    }
     for (int i = 0; i < 9; ++i) {
         const game::Tile &t = g.tiles[i];
-        Cell_QA[i][qa::Question] = t.question;
-        Cell_QA[i][qa::Answer] = t.answer;
-        Cell_QA[i][qa::Line] = QString::number(t.line);
-        Cell_QA[i][qa::Status] = statusOf(t);
+        setIfChanged(Cell_QA[i][qa::Question], t.question);
+        setIfChanged(Cell_QA[i][qa::Answer], t.answer);
+        setIfChanged(Cell_QA[i][qa::Line], numberText(t.line));
+        setIfChanged(Cell_QA[i][qa::Status], statusOf(t));
         const bool played = t.state != game::TileState::Covered;
         Cubix[i].Visible = !m_revealed && !m_uncovered[i];
         Cubix_Icon[i].Visible = played;
-        Cubix_Icon[i].Picture = played ? markOf(t) : QString();
+        setIfChanged(Cubix_Icon[i].Picture, played ? markOf(t) : QString());
         Cubix_Number[i].Visible = !played && !(numberHidesWhenOpen() && g.open == i);
     }
     Pic_Quiz.Visible = g.open >= 0;
     if (g.open >= 0) {
         const game::Tile &t = g.tiles[g.open];
-        Label9.Caption = QString::number(g.open + 1) + QStringLiteral("번 문제");
-        Label8.Caption = QString(t.question).replace(QStringLiteral("<br>"), QStringLiteral("\r\n"));
-        Cur_Answer = trimSpaces(t.answer);
+        if (g.open != m_shownOpen || t.question != m_shownQuestion) {
+            m_shownOpen = g.open;
+            m_shownQuestion = t.question;
+            Label9.Caption = QString::number(g.open + 1) + QStringLiteral("번 문제");
+            Label8.Caption = QString(t.question).replace(QStringLiteral("<br>"), QStringLiteral("\r\n"));
+        }
+        if (t.answer != m_shownAnswer) {
+            m_shownAnswer = t.answer;
+            Cur_Answer = trimSpaces(t.answer);
+        }
     }
+    static const QString dealt = QStringLiteral("dealt"), played = QStringLiteral("played");
     for (int i = 0; i < 10; ++i) {
         Ball_Mark[i].Visible = i == g.gameNo || m_playedBalls[i];
-        Ball_Mark[i].Caption = i == g.gameNo ? QStringLiteral("dealt") : QStringLiteral("played");
+        setIfChanged(Ball_Mark[i].Caption, i == g.gameNo ? dealt : played);
     }
     Label_StartOver.Visible = g.running;
     Label_Pause.Visible = g.clock.paused;

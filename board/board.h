@@ -203,9 +203,11 @@ protected:
     virtual void afterCheckBingo() {}          // Timer3 tick, after the line count
     virtual void slideEnded() {}               // Timer2 tick that stops the slide
     // The tile's mark store ("Img_Win", "Img_Win(0)", ...).
-    virtual QString markOf(const game::Tile &tile) const = 0;
+    virtual const QString &markOf(const game::Tile &tile) const = 0;
     // The Cell_QA status of a tile.
-    virtual QString statusOf(const game::Tile &tile) const = 0;
+    virtual const QString &statusOf(const game::Tile &tile) const = 0;
+    // "0" to "9", made once.
+    static const QString &numberText(int n);
     // The open tile's number hides while its question is open (one team).
     virtual bool numberHidesWhenOpen() const { return false; }
     // This board's elements from the game; runs at the end of every event.
@@ -250,6 +252,8 @@ private:
     std::bitset<9> m_uncovered;     // right answers uncovered until the covers come back
     std::bitset<10> m_playedBalls;  // games played in this run
     bool m_gameChanged = false;
+    int m_shownOpen = -1;  // what Label9, Label8 and Cur_Answer were made from
+    QString m_shownQuestion, m_shownAnswer;
 
     void Timer2_Tick();
     void Timer3_Tick();

@@ -29,22 +29,27 @@ OneTeamBoard::OneTeamBoard(Shared &s, const BoardPorts &ports)
     Label_TimeUp = Element::at(layout::one::Label_TimeUp, false, QStringLiteral("시간이 다 됐어요!"));
 }
 
-QString OneTeamBoard::markOf(const game::Tile &tile) const
+const QString &OneTeamBoard::markOf(const game::Tile &tile) const
 {
-    return tile.state == game::TileState::Won ? QStringLiteral("Img_Win") : QStringLiteral("Img_Lose");
+    static const QString win = QStringLiteral("Img_Win"), lose = QStringLiteral("Img_Lose");
+    return tile.state == game::TileState::Won ? win : lose;
 }
 
-QString OneTeamBoard::statusOf(const game::Tile &tile) const
+const QString &OneTeamBoard::statusOf(const game::Tile &tile) const
 {
-    return tile.state == game::TileState::Won ? QString(cell::Won) : QString(cell::NotWon);
+    static const QString won(cell::Won), notWon(cell::NotWon);
+    return tile.state == game::TileState::Won ? won : notWon;
 }
 
 void OneTeamBoard::renderBoard()
 {
-    const QString score = QString::number(m_game.teams[0].score);
-    Label1.Caption = score;
-    Label6.Caption = score;
-    Text1.Caption = m_game.answerShown ? Cur_Answer : QString();
+    if (m_game.teams[0].score != m_shownScore || Label1.Caption.isEmpty()) {
+        m_shownScore = m_game.teams[0].score;
+        Label1.Caption = QString::number(m_shownScore);
+        Label6.Caption = Label1.Caption;
+    }
+    if (Text1.Caption != (m_game.answerShown ? Cur_Answer : QString()))
+        Text1.Caption = m_game.answerShown ? Cur_Answer : QString();
     if (m_game.running || !m_game.played)
         m_timeUp = false;
     Label_TimeUp.Visible = m_timeUp;

@@ -29,13 +29,14 @@ protected:
     QString helpText() const override;
     void startGame() override;
     void Timer1_Tick() override;
-    QString markOf(const game::Tile &tile) const override;
-    QString statusOf(const game::Tile &tile) const override;
+    const QString &markOf(const game::Tile &tile) const override;
+    const QString &statusOf(const game::Tile &tile) const override;
     bool numberHidesWhenOpen() const override { return true; }
     void renderBoard() override;
 
 private:
     bool m_timeUp = false;  // the clock ended this game
+    int m_shownScore = 0;   // what Label1 and Label6 show
     // A verdict of the host: refused, with a note, until the answer shows.
     void hostVerdict(bool right);
     // PageDown: start, the next unplayed tile, its answer, then 성공.

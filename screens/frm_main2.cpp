@@ -1,5 +1,6 @@
 #include "screens/frm_main2.h"
 
+#include "screens/join_panel.h"
 #include "widgets/board_font.h"
 #include "widgets/board_widgets.h"
 #include "widgets/click_area.h"
@@ -161,6 +162,9 @@ FrmMain2::FrmMain2(Shared &s, std::unique_ptr<CuePlayer> cues, std::unique_ptr<R
     Pic_Sel->stackUnder(Pic_Bingo);
     connect(&m_board, &TeamBoard::answerBoxReady, this, [this] { m_focusWanted = true; });
     m_board.Set_Init();
+
+    // Joining from devices.
+    m_join = new JoinControl(this, m_board);
 }
 
 void FrmMain2::createGroupElements()

@@ -6,6 +6,7 @@
 #include "team/team_board.h"
 
 class HangulLineEdit;
+class JoinControl;
 class RoundedShape;
 class TeamHeart;
 class TeamRow;
@@ -48,6 +49,9 @@ public:
     BoardLabel *Group_Count = nullptr;
     QPushButton *Group_More = nullptr, *Group_Fewer = nullptr;
 
+    // Joining from devices (J): the button, the panel and the server.
+    JoinControl *join() const { return m_join; }
+
 protected:
     void syncBoard() override;
     QPixmap markPicture(const QString &store) const override;
@@ -57,6 +61,7 @@ private:
     void createGroupElements();
     void syncGroups();
 
+    JoinControl *m_join = nullptr;
     bool m_focusWanted = false;
     QWidget *m_pickerFrame = nullptr;
     QWidget *m_scorePanel = nullptr;  // the group board's plain final panel  // the answer box takes the focus at the next sync

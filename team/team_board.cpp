@@ -75,24 +75,26 @@ TeamBoard::TeamBoard(Shared &s, const BoardPorts &ports, int teamCount)
     Group_Fewer = Element::at(group::Fewer, m_groups, QStringLiteral("▼"));
 }
 
-QString TeamBoard::markStore(int team) const
+const QString &TeamBoard::markStore(int team) const
 {
     static const QString teamMarks[game::kMaxTeams] = {
         QStringLiteral("Team(0)"), QStringLiteral("Team(1)"), QStringLiteral("Team(2)"),
         QStringLiteral("Team(3)"), QStringLiteral("Team(4)"), QStringLiteral("Team(5)")};
     if (m_groups)
         return teamMarks[std::clamp(team, 0, game::kMaxTeams - 1)];
-    return team == 1 ? QStringLiteral("Img_Win(1)") : QStringLiteral("Img_Win(0)");
+    static const QString red = QStringLiteral("Img_Win(0)"), green = QStringLiteral("Img_Win(1)");
+    return team == 1 ? green : red;
 }
 
-QString TeamBoard::markOf(const game::Tile &tile) const
+const QString &TeamBoard::markOf(const game::Tile &tile) const
 {
     return markStore(tile.team);
 }
 
-QString TeamBoard::statusOf(const game::Tile &tile) const
+const QString &TeamBoard::statusOf(const game::Tile &tile) const
 {
-    return tile.state == game::TileState::Won ? QString::number(tile.team) : QString(cell::NotWon);
+    static const QString notWon(cell::NotWon);
+    return tile.state == game::TileState::Won ? numberText(tile.team) : notWon;
 }
 
 // ---- the game shown ----
@@ -102,16 +104,20 @@ void TeamBoard::renderBoard()
     const game::Game &g = m_game;
     Cur_Team = std::int16_t(g.turn);
     for (int t = 0; t < 2; ++t) {
-        Team_Score[t] = t < teamCount() ? g.teams[t].score : 0;
+        const std::int16_t score = t < teamCount() ? g.teams[t].score : 0;
         Team_Lines[t] = std::int16_t(t < teamCount() ? game::linesOf(g, t) : 0);
-        Label_Team_Score[t].Caption = QString::number(Team_Score[t]);
+        if (score != Team_Score[t] || Label_Team_Score[t].Caption.isEmpty()) {
+            Team_Score[t] = score;
+            Label_Team_Score[t].Caption = QString::number(score);
+        }
     }
     Label_Team_Score[3].Caption = Label_Team_Score[0].Caption;
     Label_Team_Score[2].Caption = Label_Team_Score[1].Caption;
     if (g.open >= 0)
         SELECT_IMG.Picture = markStore(g.turn);
     Pic_Sel.Visible = g.picking;
-    Text1.Caption = g.typed;
+    if (Text1.Caption != g.typed)
+        Text1.Caption = g.typed;
     Label_Overrule.Visible = questionAwaitsVerdict();
     if (Pic_Score.Visible)
         renderWinner();
@@ -159,7 +165,10 @@ void TeamBoard::renderGroups()
         if (!in)
             continue;
         Group_Row[t].Caption = t == g.turn && g.running && !g.picking ? QStringLiteral("turn") : QString();
-        Group_Score[t].Caption = QString::number(g.teams[t].score);
+        if (Group_Score[t].Caption.isEmpty() || g.teams[t].score != m_shownScores[t]) {
+            m_shownScores[t] = g.teams[t].score;
+            Group_Score[t].Caption = QString::number(g.teams[t].score);
+        }
         if (!Pic_Score.Visible)
             continue;  // the ranking shows on the final panel alone
         const int team = order[t];
@@ -457,7 +466,7 @@ QString TeamBoard::helpText() const
     if (m_groups)
         keys += QStringLiteral("+ / - — 모둠 수 (게임 사이에)\r\n");
     keys += QStringLiteral(
-        "M — 소리 끄기 / 켜기\r\n"
+        "M — 소리 끄기 / 켜기 · J — 휴대폰으로 참여 (안내판 접기 / 펴기)\r\n"
         "Ctrl+N — 이 게임을 처음부터 (먼저 묻습니다)\r\n"
         "Esc — 빙고·점수 그림을 닫습니다, 전체 화면에서 나옵니다\r\n"
         "F11 — 전체 화면 / 창\r\n"

@@ -56,7 +56,7 @@ public:
 
     // Picture store names used in Element::Picture: "Img_Win(0)", "Img_Win(1)"
     // on the two-team board, "Team(t)" on the group board.
-    QString markStore(int team) const;
+    const QString &markStore(int team) const;
 
     void Check_Bingo() override;
     void All_Check() override;
@@ -96,8 +96,8 @@ protected:
     void Timer1_Tick() override;
     void afterCheckBingo() override;
     void slideEnded() override;
-    QString markOf(const game::Tile &tile) const override;
-    QString statusOf(const game::Tile &tile) const override;
+    const QString &markOf(const game::Tile &tile) const override;
+    const QString &statusOf(const game::Tile &tile) const override;
     void renderBoard() override;
 
 private:
@@ -113,4 +113,5 @@ private:
     bool m_groups = false;
     int m_pickFocus = -1;  // the team the picker's keys point at
     int m_shownCount = 0;  // the team count Group_Count shows
+    std::array<int, game::kMaxTeams> m_shownScores{};  // what Group_Score shows
 };

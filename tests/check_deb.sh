@@ -16,13 +16,15 @@ dpkg-deb -f "$deb" Package Version Section Depends
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || fail "Section: $(dpkg-deb -f "$deb" Section)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in qt6-translations-l10n libqt6widgets6 libqt6multimedia6 libqt6gui6 libhangul1 libzip4 libc6; do
+for d in qt6-translations-l10n libqt6widgets6 libqt6multimedia6 libqt6gui6 libhangul1 libzip4 libc6 \
+         libqt6httpserver6 libqt6websockets6 libqrencode4; do
   grep -qE "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 
 listing=$(dpkg-deb -c "$deb" | awk '{ $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }')
 nanum=../../share/fonts/truetype/nanum
-for p in ./usr/lib/domisol/domisol ./usr/lib/domisol/modules/libdomisol_sound.so ./usr/lib/domisol/Quiz.qdf \
+for p in ./usr/lib/domisol/domisol ./usr/lib/domisol/modules/libdomisol_sound.so \
+         ./usr/lib/domisol/modules/libdomisol_join.so ./usr/lib/domisol/Quiz.qdf \
          ./usr/lib/domisol/BIP.QDF ./usr/lib/domisol/img/1.jpg ./usr/lib/domisol/timer.wav \
          "./usr/lib/domisol/h2gtre.ttf -> $nanum/NanumGothicExtraBold.ttf" \
          "./usr/lib/domisol/HMFMPYUN.TTF -> $nanum/NanumGothic.ttf" \

@@ -19,7 +19,7 @@ for row in '/usr|domisol' '/home/teacher/.local|"/home/teacher/.local/bin/domiso
   echo "== prefix $prefix"
 
   for f in lib/domisol/domisol lib/domisol/Quiz.qdf lib/domisol/BIP.QDF lib/domisol/img/10.jpg \
-           lib/domisol/applous.WAV lib/domisol/modules/libdomisol_sound.so \
+           lib/domisol/applous.WAV lib/domisol/modules/libdomisol_sound.so lib/domisol/modules/libdomisol_join.so \
            share/applications/domisol.desktop share/icons/hicolor/scalable/apps/domisol.svg \
            share/doc/domisol/copyright share/doc/domisol/changelog.gz share/man/man6/domisol.6.gz; do
     [ -f "$top/$f" ] || fail "$f not installed"

@@ -23,6 +23,19 @@ struct SeededRandom : RandomSource {
     double reseedAndDraw() override { return std::uniform_real_distribution<double>(0, 1)(gen); }
 };
 
+// The games every walk plays, made once (every walk and replay copies them).
+const Shared &games()
+{
+    static const Shared s = [] {
+        Shared s;
+        fillGames(s);
+        for (int g = 0; g < 10; ++g)
+            s.Quiz_Table[g][4] = QStringLiteral("blank answer;");  // can never be typed right
+        return s;
+    }();
+    return s;
+}
+
 template <class B>
 struct Walk {
     Shared s;
@@ -36,15 +49,8 @@ struct Walk {
     int teams = 1;
 
     // teamCount: of a team board (2 to 6).
-    explicit Walk(unsigned seed, int teamCount = 2) : random(seed)
+    explicit Walk(unsigned seed, int teamCount = 2) : s(games()), random(seed)
     {
-        s.App_Dir = QStringLiteral("/game/");
-        for (int g = 0; g < 10; ++g) {
-            for (int q = 0; q < 9; ++q)
-                s.Quiz_Table[g][q] = QStringLiteral("Q%1-%2;A%1-%2").arg(g).arg(q);
-            s.Quiz_Table[g][4] = QStringLiteral("blank answer;");  // can never be typed right
-            s.Picture_Table[g] = QStringLiteral("p%1.jpg;caption %1").arg(g);
-        }
         if constexpr (std::is_same_v<B, TeamBoard>)
             board = std::make_unique<B>(s, BoardPorts{&cues, &pictures, &text, &random, &clock}, teamCount);
         else

@@ -8,7 +8,7 @@ seconds=${1:-30}
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DDOMISOL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target fuzzers
 export QT_QPA_PLATFORM=offscreen
-for target in datafiles set_csv hangul picture; do
+for target in datafiles set_csv hangul picture session; do
   corpus=build-fuzz/corpus/$target
   rm -rf "$corpus"
   mkdir -p "$corpus"

@@ -8,6 +8,8 @@ packages=(
   xvfb xauth xdotool x11-utils openbox
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
   zlib1g-dev clang libclang-rt-14-dev xxd lintian strace poppler-utils
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
+  chromium chromium-driver python3-selenium zbar-tools
 )
 missing=()
 for p in "${packages[@]}"; do
