@@ -122,7 +122,8 @@ def main():
 
         xvfb, display = start_xvfb()
         procs.append(xvfb)
-        env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=work)
+        env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=work,
+                   XDG_STATE_HOME=os.path.join(work, 'state'))  # its running game too
         env.pop('QT_QPA_PLATFORM', None)
         if shots and shutil.which('openbox'):  # a window manager that honours full screen
             procs.append(subprocess.Popen(['openbox'], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -143,8 +144,18 @@ def main():
         procs.append(subprocess.Popen([os.path.join(run, 'domisol')], env=env, cwd=work,
                                       stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, 'program.log'), 'w')))
         # The start screen; its first start may rebuild the font caches.
-        key(window('^ $', timeout=90), '3')  # the group board
-        board = window('모둠용')
+        splash = window('^ $', timeout=90)
+
+        def group_board():
+            # A key sent while the window is still being shown is lost: press
+            # 3 (the group board) again, every few seconds, until the board is there.
+            found = x('search', '--name', '모둠용').split('\n')[0]
+            if not found and time.monotonic() - group_board.pressed > 3:
+                group_board.pressed = time.monotonic()
+                key(splash, '3')
+            return found
+        group_board.pressed = -10.0
+        board = wait(group_board, 'window 모둠용', 90)
 
         # J: the panel with its QR code, which holds the page's address and code.
         shot = os.path.join(shots or work, 'board_join.png')

@@ -20,7 +20,7 @@ xvfb=$!
 work=$(mktemp -d)
 cleanup() { kill ${pid:-} ${wm:-} $xvfb 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config
+export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 cp -r "$here/build/run" "$work/run"
 sleep 1
 openbox >/dev/null 2>&1 & wm=$!

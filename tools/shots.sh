@@ -22,7 +22,7 @@ xvfb=$!
 work=$(mktemp -d)
 cleanup() { kill ${wm:-} $xvfb 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config
+export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 # A copy of the run folder: the sets the shots make stay out of build/run.
 src=$(cd "$(dirname "$prog")" && pwd)
 cp -r "$src" "$work/run"
