@@ -67,6 +67,11 @@ int main(int, char **argv)
         splash->deleteLater();
     };
     QObject::connect(splash, &frmSplash::boardChosen, splash, [openBoard](int kind) { openBoard(kind, nullptr); });
+    // "문제 만들기" or E: the editor on the set in use, from its first game.
+    QObject::connect(splash, &frmSplash::editorRequested, splash, [splash, &s] {
+        registerFontsOnce(s);
+        openEditor(s, 0, [] {}, splash);
+    });
     if (kept.saved) {
         const game::SavedGame saved = *kept.saved;
         QObject::connect(splash, &frmSplash::resumeAnswered, splash, [openBoard, saved, keptPath](bool resume) {
@@ -86,8 +91,7 @@ int main(int, char **argv)
             splash->showNote(note);
         });
     }
-    centreOnScreen(splash);
-    splash->show();
+    splash->showAsRemembered();
     if (!start.problem().ok)
         QTimer::singleShot(0, splash, [splash, message = start.problem().message] {
             QMessageBox::warning(splash, QStringLiteral("도미솔게임"), message);

@@ -26,7 +26,7 @@
 
 namespace {
 const QColor kFrame(0x1A, 0x1A, 0x1A);
-const QString kFullScreenKey = QStringLiteral("board/fullScreen");
+const QString kFullScreenKey = QString::fromLatin1(settingKeys::kFullScreen);
 
 QSize devicePixels(QSizeF logical, qreal dpr)
 {

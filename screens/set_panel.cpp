@@ -6,6 +6,7 @@
 #include "data/set_archive.h"
 #include "screens/splash.h"
 #include "widgets/artwork.h"
+#include "widgets/board_scale.h"
 #include "widgets/board_font.h"
 #include "widgets/click_area.h"
 #include "widgets/layout_qt.h"
@@ -19,6 +20,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace sp = layout::splash;
 
@@ -77,7 +80,7 @@ SetPanel::SetPanel(Shared &s, QuizSets &sets, std::function<void(const QString &
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (int k = 0; k < sp::kSetButtonCount; ++k) {
         m_buttons[k] = new ClickArea(this);
-        m_buttons[k]->setGeometry(toQRect(sp::setButton(k)));
+        placeScaled(m_buttons[k], toQRect(sp::setButton(k)));
         m_buttons[k]->setToolTip(QString::fromUtf8(sp::kSetButtonText[k]));
         connect(m_buttons[k], &ClickArea::clicked, this, [this, k] { act(Action(k)); });
     }
@@ -86,7 +89,36 @@ SetPanel::SetPanel(Shared &s, QuizSets &sets, std::function<void(const QString &
 
 void SetPanel::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, artPixmap(Art::SetPanel));
+    const qreal dpr = devicePixelRatioF();
+    QPixmap art = picturePixmapAt(artPixmap(Art::SetPanel), (QSizeF(size()) * dpr).toSize());
+    art.setDevicePixelRatio(dpr);
+    QPainter(this).drawPixmap(0, 0, art);
+}
+
+void SetPanel::resizeEvent(QResizeEvent *)
+{
+    // The start screen places the panel at its scale; the rest follows.
+    for (int k = 0; k < sp::kSetButtonCount; ++k)
+        placeScaled(m_buttons[k], toQRect(sp::setButton(k)));
+    placeList();
+}
+
+void SetPanel::placeList()
+{
+    if (!m_list)
+        return;
+    const double f = scaleFactorOf(this);
+    // The read-only note takes the foot of the list's place.
+    QRect list = toQRect(sp::SetList);
+    if (m_note->isVisibleTo(this))
+        list.setHeight(list.height() - kNoteHeight);
+    placeScaled(m_list, list);
+    m_list->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #7A3E08; }"
+                                         "QListWidget::item { padding: %1px; }"
+                                         "QListWidget::item:selected { background: #FF981F; color: white; }")
+                              .arg(std::lround(6 * f)));
+    placeScaled(m_note, QRectF(sp::SetList.left, sp::SetList.top + sp::SetList.height - kNoteHeight,
+                               sp::SetList.width, kNoteHeight));
 }
 
 void SetPanel::makeList()
@@ -96,21 +128,16 @@ void SetPanel::makeList()
     if (m_list)
         return;
     m_list = new QListWidget(this);
-    m_list->setGeometry(toQRect(sp::SetList));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setFont(boardFont(layout::kPlainFace, 15, true));
-    m_list->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #7A3E08; }"
-                                         "QListWidget::item { padding: 6px; }"
-                                         "QListWidget::item:selected { background: #FF981F; color: white; }"));
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { act(Choose); });
     m_list->show();
     m_note = new QLabel(this);
     m_note->setWordWrap(true);
     m_note->setFont(boardFont(layout::kPlainFace, 11, true));
     m_note->setStyleSheet(QStringLiteral("QLabel { background: #FFF4D6; color: #7A3E08; padding: 4px; }"));
-    const QRect list = toQRect(sp::SetList);
-    m_note->setGeometry(list.x(), list.bottom() + 1 - kNoteHeight, list.width(), kNoteHeight);
     m_note->hide();
+    placeList();
 }
 
 bool SetPanel::readOnly() const
@@ -158,10 +185,7 @@ void SetPanel::refill(const QString &select)
                                           "고르기와 내보내기만 할 수 있습니다.")
                          : QString());
     m_note->setVisible(note);
-    QRect list = toQRect(sp::SetList);
-    if (note)
-        list.setHeight(list.height() - kNoteHeight);
-    m_list->setGeometry(list);
+    placeList();
 }
 
 void SetPanel::use(const QString &name)
@@ -296,6 +320,7 @@ void SetPanel::importSet()
 SetPanel *addSetPanel(frmSplash *splash, Shared &s, QuizSets &sets, std::function<void(const QString &)> remember)
 {
     auto *panel = new SetPanel(s, sets, std::move(remember), splash);
+    splash->placeAt(panel, toQRect(sp::SetPanel));
     splash->setSetName(s.Set_Name);
     QObject::connect(splash, &frmSplash::setsRequested, panel, &SetPanel::open);
     QObject::connect(panel, &SetPanel::setChanged, splash, [splash, &s] { splash->setSetName(s.Set_Name); });

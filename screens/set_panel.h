@@ -57,9 +57,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
 
 private:
     void makeList();
+    void placeList();  // the list and its note, at the start screen's scale
     void refill(const QString &select);
     void use(const QString &name);
     void createSet();

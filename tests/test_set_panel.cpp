@@ -8,6 +8,7 @@
 #include "screens/splash.h"
 #include "tests/key_typing.h"
 #include "tests/set_fixture.h"
+#include "widgets/artwork.h"
 #include "widgets/click_area.h"
 #include "widgets/hangul_line_edit.h"
 #include "widgets/layout_qt.h"
@@ -135,6 +136,24 @@ void TestSetPanel::clicksLandOnTheButtons()
     }
     QCOMPARE(f.splash.childAt(toQRect(sp::SetPanel).topLeft() + toQRect(sp::SetList).center())->parentWidget(),
              f.panel->list());
+    // The open panel leaves the footer band as painted, whole, and covers
+    // the title line's ♪ (no part of it shows beside the panel).
+    const QImage shown = f.splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage art = artImage(Art::Splash).convertToFormat(QImage::Format_RGB32);
+    const QRect footer = toQRect(sp::Footer).intersected(shown.rect());
+    QCOMPARE(shown.copy(footer), art.copy(footer));
+    QVERIFY(toQRect(sp::SetPanel).contains(QRect(14, 14, 20, 30)));
+    // At 1920 x 1080 the buttons lie under their faces as well.
+    f.splash.resize(1920, 1080);
+    const BoardScale scale = f.splash.boardScale();
+    QVERIFY(scale.factor > 2);
+    for (int k = 0; k < sp::kSetButtonCount; ++k) {
+        const QRect face = scale.map(QRectF(toQRect(sp::setButton(k)).translated(toQRect(sp::SetPanel).topLeft())))
+                               .translated(scale.origin);
+        // (the panel and the button inside it are each rounded: a pixel apart at most)
+        for (QPoint at : {face.center(), face.topLeft() + QPoint(2, 2), face.bottomRight() - QPoint(2, 2)})
+            QCOMPARE(f.splash.childAt(at), f.panel->button(SetPanel::Action(k)));
+    }
 }
 
 void TestSetPanel::newSetIsACopyInUse()

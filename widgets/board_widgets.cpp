@@ -13,17 +13,7 @@
 
 void applyElement(QWidget *w, const Element &e)
 {
-    const BoardSurface *surface = surfaceOf(w->parentWidget());
-    const BoardScale scale = surface ? surface->boardScale() : BoardScale{};
-    QRect r = scale.map(QRectF(e.Left, e.Top, e.Width, e.Height));
-    if (surface && w->parentWidget() == surface)
-        r.translate(scale.origin);
-    if (auto *scaled = dynamic_cast<ScaledWidget *>(w))
-        scaled->setScaleFactor(scale.factor);
-    else
-        scaleDesignFont(w, scale.factor);
-    if (w->geometry() != r)
-        w->setGeometry(r);
+    placeScaled(w, QRectF(e.Left, e.Top, e.Width, e.Height));
     if (w->isVisibleTo(w->parentWidget()) != e.Visible)
         w->setVisible(e.Visible);
 }

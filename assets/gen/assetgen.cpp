@@ -89,6 +89,8 @@ void makeScaledArt(const QString &out, int n)
 {
     setPaintScale(n);
     const QString at = QStringLiteral("@%1x").arg(n);
+    saveJpeg(splashScreen(), out + "/splash" + at + ".jpg");
+    saveJpeg(setPanel(), out + "/set_panel" + at + ".jpg");
     saveJpeg(oneBackground(), out + "/one_background" + at + ".jpg");
     saveJpeg(twoBackground(), out + "/two_background" + at + ".jpg");
     saveJpeg(oneQuizPanel(), out + "/one_quiz" + at + ".jpg");
