@@ -47,7 +47,7 @@ inline constexpr int kPictureHeight = 480;
 inline constexpr Rect Command1{36, 330, 179, 61};   // "1팀용 (9칸)"
 inline constexpr Rect Command2{378, 332, 179, 61};  // "2팀용 (9칸)"
 inline constexpr Rect Command3{229, 397, 180, 41};  // "모둠용 (3~6팀)", under the girl
-inline constexpr Rect EditButton{400, 399, 136, 36};  // "문제 만들기": the editor on the set in use
+inline constexpr Rect EditButton{424, 399, 130, 36};  // "문제 만들기": the editor on the set in use
 // The quiz-set bar: the whole bar is one click area that opens SetPanel. The
 // program writes the set's name into SetName; the rest is painted.
 inline constexpr Rect SetBar{112, 234, 414, 52};
