@@ -1,5 +1,6 @@
 // 도미솔게임: start-up. The program takes no arguments; its settings name
-// the quiz set used last.
+// the quiz set used last. The start screen lives as long as the program: a
+// board hides it, 처음 화면 on the board shows it again.
 #include "core/paths.h"
 #include "core/shared_state.h"
 #include "editor/editor.h"
@@ -61,10 +62,12 @@ int main(int, char **argv)
                 view->keepGameAt(keptPath, boardKindOf(kind));
             if (resume)
                 view->resumeGame(*resume);
+            // 처음 화면: the start screen again, to choose another board or set.
+            // The board deletes itself as it closes (createBoardWindow).
+            QObject::connect(view, &BoardView::homeRequested, splash, [splash] { splash->showAsRemembered(); });
         }
         showBoardWindow(board);
-        splash->close();
-        splash->deleteLater();
+        splash->hide();  // kept for 처음 화면
     };
     QObject::connect(splash, &frmSplash::boardChosen, splash, [openBoard](int kind) { openBoard(kind, nullptr); });
     // "문제 만들기" or E: the editor on the set in use, from its first game.

@@ -149,7 +149,10 @@ inline constexpr std::uint32_t Pic_RightBackground = 0x8080FF;
 inline constexpr Rect Pic_Wrong{174, 56, 301, 299};
 
 // Host controls and signs of both boards (in the window unless noted).
-inline constexpr Rect Label_StartOver{804, 612, 175, 32};   // "처음부터"
+// Under 종 료, side by side: "처음 화면" always, "처음부터" while a game runs.
+inline constexpr Rect Label_Home{804, 612, 85, 32};         // "처음 화면": back to the start screen
+inline constexpr Rect Label_StartOver{894, 612, 85, 32};    // "처음부터"
+inline constexpr TextStyle SmallButtonStyle{kDisplayFace, 12, false, 0x000000, Align::Centre};
 inline constexpr Rect Label_Pause{222, 284, 367, 100};      // "일시정지" over the play area
 inline constexpr TextStyle PauseStyle{kDisplayFace, 48, false, 0xC00000, Align::Centre};
 inline constexpr Rect Label_Mute{880, 6, 130, 28};          // "소리 꺼짐"
