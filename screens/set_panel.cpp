@@ -14,6 +14,7 @@
 #include "widgets/text_dialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -33,7 +34,9 @@ QString documentsFolder()
     return QDir(docs).exists() ? docs : QDir::homePath();
 }
 
-const QString kZipFilter = QStringLiteral("도미솔게임 퀴즈 세트 (*.zip)");
+const QString kSetFileEnding = QStringLiteral(".") + QLatin1String(kSetFileSuffix);
+const QString kExportFilter = QStringLiteral("도미솔게임 퀴즈 세트 (*.%1)").arg(QLatin1String(kSetFileSuffix));
+const QString kImportFilter = QStringLiteral("도미솔게임 퀴즈 세트 (*.%1 *.zip)").arg(QLatin1String(kSetFileSuffix));
 constexpr int kNoteHeight = 56;  // the read-only note, at the foot of the list
 
 }  // namespace
@@ -51,14 +54,16 @@ SetPanel::Dialogs SetPanel::qtDialogs()
                == QMessageBox::Yes;
     };
     d.exportPath = [](QWidget *parent, const QString &suggested) {
-        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("퀴즈 세트 내보내기"), suggested, kZipFilter);
-        if (!path.isEmpty() && !path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
-            path += QStringLiteral(".zip");
+        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("퀴즈 세트 내보내기"), suggested, kExportFilter);
+        // A name the teacher ends in .zip stays one; any other gets the set file's ending.
+        if (!path.isEmpty() && !path.endsWith(kSetFileEnding, Qt::CaseInsensitive)
+            && !path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+            path += kSetFileEnding;
         return path;
     };
     d.importPath = [](QWidget *parent) {
         return QFileDialog::getOpenFileName(parent, QStringLiteral("퀴즈 세트 가져오기"), documentsFolder(),
-                                            kZipFilter);
+                                            kImportFilter);
     };
     d.tell = [](QWidget *parent, const QString &message, bool failure) {
         if (failure)
@@ -295,7 +300,7 @@ void SetPanel::exportSet()
     const QString name = selected();
     if (name.isEmpty())
         return;
-    const QString path = m_dialogs.exportPath(this, documentsFolder() + QLatin1Char('/') + name + QStringLiteral(".zip"));
+    const QString path = m_dialogs.exportPath(this, documentsFolder() + QLatin1Char('/') + name + kSetFileEnding);
     if (path.isEmpty())
         return;
     const SetOutcome out = ::exportSet(m_sets.folderOf(name), name, path, isReadablePicture);
@@ -305,16 +310,33 @@ void SetPanel::exportSet()
 void SetPanel::importSet()
 {
     const QString path = m_dialogs.importPath(this);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        importFrom(path, this);
+}
+
+void SetPanel::importFrom(const QString &path, QWidget *over)
+{
     QString name;
     const SetOutcome in = ::importSet(path, m_sets, isReadablePicture, &name);
     if (!in.ok) {
-        m_dialogs.tell(this, in.message, true);
+        m_dialogs.tell(over, in.message, true);
         return;
     }
     refill(name);
-    m_dialogs.tell(this, QStringLiteral("'%1' 세트를 가져왔습니다.\n쓰려면 '이 세트로 하기'를 누르세요.").arg(name), false);
+    m_dialogs.tell(over, QStringLiteral("'%1' 세트를 가져왔습니다.\n쓰려면 '이 세트로 하기'를 누르세요.").arg(name), false);
+}
+
+void SetPanel::offerImport(const QString &path, QWidget *over)
+{
+    QWidget *parent = over ? over : this;
+    if (readOnly()) {
+        m_dialogs.tell(parent, readOnlyText(), true);
+        return;
+    }
+    if (!m_dialogs.confirm(parent, QStringLiteral("받은 퀴즈 세트 파일을 가져올까요?\n%1\n\n새 세트로 더해지고, 지금 세트는 그대로입니다.")
+                                       .arg(QFileInfo(path).fileName())))
+        return;
+    importFrom(path, parent);
 }
 
 SetPanel *addSetPanel(frmSplash *splash, Shared &s, QuizSets &sets, std::function<void(const QString &)> remember)

@@ -49,6 +49,11 @@ public:
     bool readOnly() const;
     QLabel *note() const { return m_note; }  // says why, while read-only
 
+    // A set file handed to the program (a double-click in the file manager):
+    // asks "가져오기?" over `over` (the panel when null), then imports it as
+    // 가져오기 does, with the same refusals and messages.
+    void offerImport(const QString &path, QWidget *over = nullptr);
+
 public slots:
     void act(Action a);
 
@@ -69,6 +74,7 @@ private:
     void deleteSet();
     void exportSet();
     void importSet();
+    void importFrom(const QString &path, QWidget *over);
     QString readOnlyText() const;
 
     Shared &m_s;
