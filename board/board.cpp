@@ -77,6 +77,7 @@ Board::Board(Shared &s, const BoardPorts &ports, int timer1Ms, const game::Rules
     Pic_Score = Element::at(layout::Pic_Score, false);
     Label5 = Element::at(layout::Label5);
     Label_StartOver = Element::at(layout::Label_StartOver, false, QStringLiteral("처음부터"));
+    Label_Home = Element::at(layout::Label_Home, true, QStringLiteral("처음 화면"));
     Label_Pause = Element::at(layout::Label_Pause, false, QStringLiteral("일시정지"));
     Label_Mute = Element::at(layout::Label_Mute, false, QStringLiteral("소리 꺼짐"));
     Pic_Help = Element::at(layout::Pic_Help, false);
@@ -488,6 +489,22 @@ void Board::Time_Up_Click()
     c.left = c.limit;
 }
 
+void Board::setClockLimit(int seconds)
+{
+    const Event e(*this);
+    game::Clock &c = m_game.clock;
+    if (m_game.running || seconds < 30 || seconds > 32760 || seconds % 30 != 0)
+        return;
+    c.limit = std::int16_t(seconds);
+    c.left = c.limit;
+}
+
+void Board::setMuted(bool muted)
+{
+    const Event e(*this);
+    m_muted = muted;
+}
+
 void Board::Command4_Click()
 {
     const Event e(*this);
@@ -559,6 +576,9 @@ bool Board::commonKey(HostKey key, int tile)
         if (!m_game.running)
             return false;
         Label_StartOver_Click();
+        return true;
+    case HostKey::Home:
+        Label_Home_Click();
         return true;
     default:
         (void)tile;
@@ -661,6 +681,8 @@ void Board::Label_Ask_Yes_Click()
         reveal();
     else if (what == Ask::Quit)
         emit quitConfirmed();
+    else if (what == Ask::Home)
+        emit homeConfirmed();
 }
 
 void Board::Label_Ask_No_Click()
@@ -696,6 +718,18 @@ void Board::Command2_Click(const QStringList &moreReasons)
     const Event e(*this);
     if (closeRequested(moreReasons))
         emit quitConfirmed();
+}
+
+void Board::Label_Home_Click(const QStringList &moreReasons)
+{
+    const Event e(*this);
+    if (isAsking())
+        return;
+    const QStringList reasons = quitReasons(moreReasons);
+    if (reasons.isEmpty())
+        emit homeConfirmed();
+    else
+        ask(Ask::Home, reasons.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n그래도 처음 화면으로 갈까요?"));
 }
 
 bool Board::closeRequested(const QStringList &moreReasons)

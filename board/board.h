@@ -75,7 +75,7 @@ public:
     // Host controls and signs: start over, pause and mute signs, the key
     // table, the panel that asks the host before a game is thrown away, a
     // short note on the panel, and the marks of the dealt and played balls.
-    Element Label_StartOver, Label_Pause, Label_Mute, Pic_Help, Label_Help;
+    Element Label_Home, Label_StartOver, Label_Pause, Label_Mute, Pic_Help, Label_Help;
     Element Pic_Ask, Label_Ask, Label_Ask_Yes, Label_Ask_No;
     Element Label_Note;
     std::array<Element, 10> Ball_Mark;  // Caption "dealt", "played" or empty
@@ -122,6 +122,9 @@ public:
     // before it, its question open again. The clock is not turned back.
     bool Undo();
     void Label_StartOver_Click();  // asks, then deals the game afresh
+    // 처음 화면: homeConfirmed() at once, or the quit question first (worded
+    // for the start screen) while a game runs or the window gives reasons.
+    void Label_Home_Click(const QStringList &moreReasons = {});
     void Label_Ask_Yes_Click();
     void Label_Ask_No_Click();
     void Pic_Help_Click();
@@ -135,6 +138,12 @@ public:
 
     bool isPaused() const { return m_game.clock.paused; }
     bool isMuted() const { return m_muted; }
+    // The choices a window keeps between runs: the one-team clock's limit
+    // (taken between games only, at least 30 seconds, in steps of 30 as ▲▼
+    // give) and the sound.
+    int clockLimit() const { return m_game.clock.limit; }
+    void setClockLimit(int seconds);
+    void setMuted(bool muted);
     bool isAsking() const { return m_ask != Ask::None; }
     int undoDepth() const { return int(m_game.history.size()); }
     int teamCount() const { return int(m_game.teams.size()); }
@@ -152,6 +161,8 @@ signals:
     void pictureDrawn();
     // The host chose to quit (at once, or by "예" to the question).
     void quitConfirmed();
+    // The host chose to go back to the start screen.
+    void homeConfirmed();
 
 protected:
     // Marks a public event: the outermost one renders the game and emits changed() when it returns.
@@ -235,7 +246,7 @@ protected:
     void note(const QString &text);
 
 private:
-    enum class Ask { None, StartOver, Quit, Reveal };
+    enum class Ask { None, StartOver, Quit, Reveal, Home };
     // The whole picture and its caption uncovered (정 답).
     void reveal();
     void render();

@@ -18,5 +18,7 @@ void GameKeeper::keep()
 
 void GameKeeper::forget()
 {
+    // The board may tick once more before it goes: nothing is written again.
+    disconnect(&m_board, &Board::gameChanged, this, &GameKeeper::keep);
     m_failed = !game::clearSavedGame(m_path);
 }

@@ -16,7 +16,8 @@ class GameKeeper : public QObject {
 public:
     GameKeeper(Board &board, game::BoardKind kind, const Shared &s, const QString &path);
 
-    // The host quit: nothing is left to continue.
+    // The host quit or went back to the start: nothing is left to continue,
+    // and nothing is kept after.
     void forget();
     // The last write failed (the file on disk is the one before it, or none).
     bool failed() const { return m_failed; }

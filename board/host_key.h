@@ -22,4 +22,5 @@ enum class HostKey {
     Fewer,      // -: one team fewer
     NextChoice, // Right or Tab: the next team in the picker
     PrevChoice, // Left or Shift+Tab: the previous one
+    Home,       // Home: "처음 화면", back to the start screen (asks first while a game runs)
 };

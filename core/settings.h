@@ -8,3 +8,8 @@
 #include <memory>
 
 std::unique_ptr<QSettings> openSettings();
+
+// Keys of the settings shared by more than one screen.
+namespace settingKeys {
+inline constexpr const char kFullScreen[] = "board/fullScreen";  // the boards' and the start screen's
+}  // namespace settingKeys

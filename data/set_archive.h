@@ -18,6 +18,10 @@
 // True when bytes hold a picture the program can show.
 using IsPicture = std::function<bool(const QByteArray &bytes)>;
 
+// A set file's name ends in ".domisol" (a zip inside); an import reads any
+// name, a plain ".zip" too.
+inline constexpr char kSetFileSuffix[] = "domisol";
+
 // What a set may hold: beyond this an archive is refused as a zip bomb.
 inline constexpr int kMaxSetPictures = 100;
 inline constexpr int kMaxArchiveEntries = kMaxSetPictures + 4;  // + two files, two folders

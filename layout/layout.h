@@ -47,6 +47,7 @@ inline constexpr int kPictureHeight = 480;
 inline constexpr Rect Command1{36, 330, 179, 61};   // "1팀용 (9칸)"
 inline constexpr Rect Command2{378, 332, 179, 61};  // "2팀용 (9칸)"
 inline constexpr Rect Command3{229, 397, 180, 41};  // "모둠용 (3~6팀)", under the girl
+inline constexpr Rect EditButton{424, 399, 130, 36};  // "문제 만들기": the editor on the set in use
 // The quiz-set bar: the whole bar is one click area that opens SetPanel. The
 // program writes the set's name into SetName; the rest is painted.
 inline constexpr Rect SetBar{112, 234, 414, 52};
@@ -55,17 +56,19 @@ inline constexpr Rect SetName{220, 240, 204, 40};        // the name, drawn at r
 inline constexpr TextStyle SetNameStyle{kDisplayFace, 17, false, 0x7A3E08, Align::Left};
 inline constexpr Rect SetChange{430, 242, 88, 36};       // painted "바꾸기"
 inline constexpr Rect Girl{279, 292, 80, 100};
+inline constexpr Rect Footer{0, 440, 640, 40};           // the band at the foot
 
-// The quiz-set panel over the start screen (its picture is SetPanel's size);
+// The quiz-set panel over the start screen (its picture is SetPanel's size),
+// clear of the footer band (from y 440) and over the title line's ♪;
 // places below are inside the panel.
-inline constexpr Rect SetPanel{20, 18, 598, 442};
-inline constexpr Rect SetList{22, 66, 328, 352};         // the list of sets, a widget
+inline constexpr Rect SetPanel{10, 8, 618, 428};
+inline constexpr Rect SetList{30, 66, 328, 342};         // the list of sets, a widget
 inline constexpr int kSetButtonCount = 7;
 inline constexpr const char *kSetButtonText[kSetButtonCount] = {
     "이 세트로 하기", "새로 만들기", "이름 바꾸기", "지우기", "내보내기", "가져오기", "닫기"};
 constexpr Rect setButton(int k)
 {
-    return Rect{370, 66 + 51 * k, 206, 44};
+    return Rect{384, 66 + 50 * k, 206, 44};
 }
 }  // namespace splash
 
@@ -146,7 +149,10 @@ inline constexpr std::uint32_t Pic_RightBackground = 0x8080FF;
 inline constexpr Rect Pic_Wrong{174, 56, 301, 299};
 
 // Host controls and signs of both boards (in the window unless noted).
-inline constexpr Rect Label_StartOver{804, 612, 175, 32};   // "처음부터"
+// Under 종 료, side by side: "처음 화면" always, "처음부터" while a game runs.
+inline constexpr Rect Label_Home{804, 612, 85, 32};         // "처음 화면": back to the start screen
+inline constexpr Rect Label_StartOver{894, 612, 85, 32};    // "처음부터"
+inline constexpr TextStyle SmallButtonStyle{kDisplayFace, 12, false, 0x000000, Align::Centre};
 inline constexpr Rect Label_Pause{222, 284, 367, 100};      // "일시정지" over the play area
 inline constexpr TextStyle PauseStyle{kDisplayFace, 48, false, 0xC00000, Align::Centre};
 inline constexpr Rect Label_Mute{880, 6, 130, 28};          // "소리 꺼짐"

@@ -26,7 +26,7 @@
 
 namespace {
 const QColor kFrame(0x1A, 0x1A, 0x1A);
-const QString kFullScreenKey = QStringLiteral("board/fullScreen");
+const QString kFullScreenKey = QString::fromLatin1(settingKeys::kFullScreen);
 
 QSize devicePixels(QSizeF logical, qreal dpr)
 {
@@ -74,6 +74,7 @@ void BoardView::attach(Board *board)
     // The game's own question first (in the board), then the program-wide
     // ones (the editor's unsaved changes): any of them may keep the board open.
     connect(board, &Board::quitConfirmed, this, &BoardView::quitIfAllAgree);
+    connect(board, &Board::homeConfirmed, this, &BoardView::homeIfAllAgree);
     connect(board, &Board::pictureDrawn, this, [this] {
         // A picture still being decoded shows as a blank under the tiles,
         // never as the previous game's picture.
@@ -153,8 +154,10 @@ void BoardView::createSharedElements()
     connect(Label5, &ClickArea::clicked, this, [this] { m_engine->Pic_Score_Click(); });
 
     // Host controls and signs.
-    Label_StartOver = textButton(this, layout::ButtonStyle);
+    Label_StartOver = textButton(this, layout::SmallButtonStyle, QColor(0xD8, 0x40, 0x40));
     connect(Label_StartOver, &QPushButton::clicked, this, [this] { m_engine->Label_StartOver_Click(); });
+    Label_Home = textButton(this, layout::SmallButtonStyle, QColor(0x2C, 0x9C, 0xE0));
+    connect(Label_Home, &QPushButton::clicked, this, [this] { m_engine->Label_Home_Click(); });
     Label_Pause = signLabel(this, layout::PauseStyle);
     Label_Mute = signLabel(this, layout::SignStyle);
     Pic_Help = new PictureBox(this);
@@ -165,7 +168,7 @@ void BoardView::createSharedElements()
     Pic_Ask->setBackground(QColor(255, 255, 240));
     Label_Ask = new BoardLabel(Pic_Ask, layout::AskStyle, true);
     Label_Ask_Yes = textButton(Pic_Ask, layout::ButtonStyle);
-    Label_Ask_No = textButton(Pic_Ask, layout::ButtonStyle);
+    Label_Ask_No = textButton(Pic_Ask, layout::ButtonStyle, QColor(0x9A, 0x80, 0x60));
     connect(Label_Ask_Yes, &QPushButton::clicked, this, [this] { m_engine->Label_Ask_Yes_Click(); });
     connect(Label_Ask_No, &QPushButton::clicked, this, [this] { m_engine->Label_Ask_No_Click(); });
 }
@@ -182,7 +185,7 @@ void BoardView::finishStacking()
     Pic_Quiz->raise();
     Pic_Bingo->raise();
     Pic_Score->raise();
-    for (QWidget *top : std::initializer_list<QWidget *>{Label_StartOver, Label_Pause, Label_Mute, Pic_Help, Pic_Ask})
+    for (QWidget *top : std::initializer_list<QWidget *>{Label_Home, Label_StartOver, Label_Pause, Label_Mute, Pic_Help, Pic_Ask})
         top->raise();
 }
 
@@ -225,6 +228,7 @@ void BoardView::sync()
     applyElement(Pic_Score, b.Pic_Score);
     applyElement(Label5, b.Label5);
     applyButton(Label_StartOver, b.Label_StartOver);
+    applyButton(Label_Home, b.Label_Home);
     applyLabel(Label_Pause, b.Label_Pause);
     applyLabel(Label_Mute, b.Label_Mute);
     applyElement(Pic_Help, b.Pic_Help);
@@ -392,4 +396,15 @@ void BoardView::quitIfAllAgree()
         m_keeper->forget();
     m_quitting = true;
     QCoreApplication::quit();
+}
+
+void BoardView::homeIfAllAgree()
+{
+    if (!mayQuit())
+        return;
+    if (m_keeper)
+        m_keeper->forget();
+    m_quitting = true;
+    emit homeRequested();  // the start screen shows first: the program goes on
+    close();
 }

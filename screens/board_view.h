@@ -51,7 +51,7 @@ public:
     ClickArea *Command3 = nullptr;
     PictureBox *Pic_Bingo = nullptr, *Pic_Score = nullptr;
     ClickArea *Label5 = nullptr;
-    QPushButton *Label_StartOver = nullptr;
+    QPushButton *Label_StartOver = nullptr, *Label_Home = nullptr;
     BoardLabel *Label_Pause = nullptr, *Label_Mute = nullptr;
     PictureBox *Pic_Help = nullptr;
     BoardLabel *Label_Help = nullptr;
@@ -79,6 +79,9 @@ public:
 signals:
     // A right-button release on GBox(game): the host wants the editor on it.
     void editRequested(int game);
+    // The host chose 처음 화면 and every question agreed: the window closes
+    // right after this (its owner deletes it); the start screen shows again.
+    void homeRequested();
 
 protected:
     // Null cues, random or clock: the program's own player, generator and QTimer clock.
@@ -102,6 +105,8 @@ protected:
     // The game agreed to end: the program-wide questions (unsaved edits) then
     // decide, and the program ends unless one of them keeps it open.
     void quitIfAllAgree();
+    // The same questions for 처음 화면; the kept game goes as with a quit.
+    void homeIfAllAgree();
 
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;

@@ -32,11 +32,32 @@ QString describeSavedGame(const game::SavedGame &saved)
     return QStringLiteral("%1, %2번 게임 (%3칸 남음)").arg(board).arg(g.gameNo + 1).arg(left);
 }
 
+void keepBoardChoices(Board &board, QObject *owner)
+{
+    const auto settings = openSettings();
+    const QString limitKey = QStringLiteral("board/clockLimit"), muteKey = QStringLiteral("board/muted");
+    board.setClockLimit(settings->value(limitKey, board.clockLimit()).toInt());
+    board.setMuted(settings->value(muteKey, false).toBool());
+    // Written when one of them changes, not at every change of the board.
+    QObject::connect(&board, &Board::changed, owner,
+                     [&board, limitKey, muteKey, limit = board.clockLimit(), muted = board.isMuted()]() mutable {
+                         if (board.clockLimit() == limit && board.isMuted() == muted)
+                             return;
+                         const auto settings = openSettings();
+                         if (board.clockLimit() != limit)
+                             settings->setValue(limitKey, limit = board.clockLimit());
+                         if (board.isMuted() != muted)
+                             settings->setValue(muteKey, muted = board.isMuted());
+                     });
+}
+
 QWidget *createBoardWindow(Shared &s, int boardKind, int teamCount)
 {
     BoardView *w = nullptr;
     if (boardKind == 1) {
-        w = new FrmMain1(s);
+        auto *one = new FrmMain1(s);
+        keepBoardChoices(one->board(), one);
+        w = one;
     } else if (boardKind == 2) {
         const QString key = QStringLiteral("board/groupTeams");
         const int count = teamCount > 0 ? teamCount : openSettings()->value(key, layout::group::kDefaultTeams).toInt();
@@ -44,9 +65,12 @@ QWidget *createBoardWindow(Shared &s, int boardKind, int teamCount)
                                                                      layout::group::kMaxTeams));
         QObject::connect(&groups->board(), &TeamBoard::teamCountChanged, groups,
                          [key](int n) { openSettings()->setValue(key, n); });
+        keepBoardChoices(groups->board(), groups);
         w = groups;
     } else {
-        w = new FrmMain2(s);
+        auto *two = new FrmMain2(s);
+        keepBoardChoices(two->board(), two);
+        w = two;
     }
     w->setAttribute(Qt::WA_DeleteOnClose);
     return w;

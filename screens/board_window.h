@@ -19,6 +19,13 @@ int boardChoiceOf(game::BoardKind kind);
 // "2팀용, 3번 게임 (5칸 남음)": what a saved game was, for the offer to continue it.
 QString describeSavedGame(const game::SavedGame &saved);
 
+// The board's choices kept between runs (core/settings): the one-team
+// clock's limit and the sound; read now, written while owner lives whenever
+// the host changes one of them.
+class Board;
+class QObject;
+void keepBoardChoices(Board &board, QObject *owner);
+
 // Shows the board as the teacher last left it: full screen, or a window
 // centred on the screen.
 void showBoardWindow(QWidget *board);

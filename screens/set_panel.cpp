@@ -6,6 +6,7 @@
 #include "data/set_archive.h"
 #include "screens/splash.h"
 #include "widgets/artwork.h"
+#include "widgets/board_scale.h"
 #include "widgets/board_font.h"
 #include "widgets/click_area.h"
 #include "widgets/layout_qt.h"
@@ -13,12 +14,15 @@
 #include "widgets/text_dialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace sp = layout::splash;
 
@@ -30,7 +34,9 @@ QString documentsFolder()
     return QDir(docs).exists() ? docs : QDir::homePath();
 }
 
-const QString kZipFilter = QStringLiteral("도미솔게임 퀴즈 세트 (*.zip)");
+const QString kSetFileEnding = QStringLiteral(".") + QLatin1String(kSetFileSuffix);
+const QString kExportFilter = QStringLiteral("도미솔게임 퀴즈 세트 (*.%1)").arg(QLatin1String(kSetFileSuffix));
+const QString kImportFilter = QStringLiteral("도미솔게임 퀴즈 세트 (*.%1 *.zip)").arg(QLatin1String(kSetFileSuffix));
 constexpr int kNoteHeight = 56;  // the read-only note, at the foot of the list
 
 }  // namespace
@@ -48,14 +54,16 @@ SetPanel::Dialogs SetPanel::qtDialogs()
                == QMessageBox::Yes;
     };
     d.exportPath = [](QWidget *parent, const QString &suggested) {
-        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("퀴즈 세트 내보내기"), suggested, kZipFilter);
-        if (!path.isEmpty() && !path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
-            path += QStringLiteral(".zip");
+        QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("퀴즈 세트 내보내기"), suggested, kExportFilter);
+        // A name the teacher ends in .zip stays one; any other gets the set file's ending.
+        if (!path.isEmpty() && !path.endsWith(kSetFileEnding, Qt::CaseInsensitive)
+            && !path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+            path += kSetFileEnding;
         return path;
     };
     d.importPath = [](QWidget *parent) {
         return QFileDialog::getOpenFileName(parent, QStringLiteral("퀴즈 세트 가져오기"), documentsFolder(),
-                                            kZipFilter);
+                                            kImportFilter);
     };
     d.tell = [](QWidget *parent, const QString &message, bool failure) {
         if (failure)
@@ -77,7 +85,7 @@ SetPanel::SetPanel(Shared &s, QuizSets &sets, std::function<void(const QString &
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (int k = 0; k < sp::kSetButtonCount; ++k) {
         m_buttons[k] = new ClickArea(this);
-        m_buttons[k]->setGeometry(toQRect(sp::setButton(k)));
+        placeScaled(m_buttons[k], toQRect(sp::setButton(k)));
         m_buttons[k]->setToolTip(QString::fromUtf8(sp::kSetButtonText[k]));
         connect(m_buttons[k], &ClickArea::clicked, this, [this, k] { act(Action(k)); });
     }
@@ -86,7 +94,36 @@ SetPanel::SetPanel(Shared &s, QuizSets &sets, std::function<void(const QString &
 
 void SetPanel::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, artPixmap(Art::SetPanel));
+    const qreal dpr = devicePixelRatioF();
+    QPixmap art = picturePixmapAt(artPixmap(Art::SetPanel), (QSizeF(size()) * dpr).toSize());
+    art.setDevicePixelRatio(dpr);
+    QPainter(this).drawPixmap(0, 0, art);
+}
+
+void SetPanel::resizeEvent(QResizeEvent *)
+{
+    // The start screen places the panel at its scale; the rest follows.
+    for (int k = 0; k < sp::kSetButtonCount; ++k)
+        placeScaled(m_buttons[k], toQRect(sp::setButton(k)));
+    placeList();
+}
+
+void SetPanel::placeList()
+{
+    if (!m_list)
+        return;
+    const double f = scaleFactorOf(this);
+    // The read-only note takes the foot of the list's place.
+    QRect list = toQRect(sp::SetList);
+    if (m_note->isVisibleTo(this))
+        list.setHeight(list.height() - kNoteHeight);
+    placeScaled(m_list, list);
+    m_list->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #7A3E08; }"
+                                         "QListWidget::item { padding: %1px; }"
+                                         "QListWidget::item:selected { background: #FF981F; color: white; }")
+                              .arg(std::lround(6 * f)));
+    placeScaled(m_note, QRectF(sp::SetList.left, sp::SetList.top + sp::SetList.height - kNoteHeight,
+                               sp::SetList.width, kNoteHeight));
 }
 
 void SetPanel::makeList()
@@ -96,21 +133,16 @@ void SetPanel::makeList()
     if (m_list)
         return;
     m_list = new QListWidget(this);
-    m_list->setGeometry(toQRect(sp::SetList));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setFont(boardFont(layout::kPlainFace, 15, true));
-    m_list->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #7A3E08; }"
-                                         "QListWidget::item { padding: 6px; }"
-                                         "QListWidget::item:selected { background: #FF981F; color: white; }"));
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { act(Choose); });
     m_list->show();
     m_note = new QLabel(this);
     m_note->setWordWrap(true);
     m_note->setFont(boardFont(layout::kPlainFace, 11, true));
     m_note->setStyleSheet(QStringLiteral("QLabel { background: #FFF4D6; color: #7A3E08; padding: 4px; }"));
-    const QRect list = toQRect(sp::SetList);
-    m_note->setGeometry(list.x(), list.bottom() + 1 - kNoteHeight, list.width(), kNoteHeight);
     m_note->hide();
+    placeList();
 }
 
 bool SetPanel::readOnly() const
@@ -158,10 +190,7 @@ void SetPanel::refill(const QString &select)
                                           "고르기와 내보내기만 할 수 있습니다.")
                          : QString());
     m_note->setVisible(note);
-    QRect list = toQRect(sp::SetList);
-    if (note)
-        list.setHeight(list.height() - kNoteHeight);
-    m_list->setGeometry(list);
+    placeList();
 }
 
 void SetPanel::use(const QString &name)
@@ -271,7 +300,7 @@ void SetPanel::exportSet()
     const QString name = selected();
     if (name.isEmpty())
         return;
-    const QString path = m_dialogs.exportPath(this, documentsFolder() + QLatin1Char('/') + name + QStringLiteral(".zip"));
+    const QString path = m_dialogs.exportPath(this, documentsFolder() + QLatin1Char('/') + name + kSetFileEnding);
     if (path.isEmpty())
         return;
     const SetOutcome out = ::exportSet(m_sets.folderOf(name), name, path, isReadablePicture);
@@ -281,21 +310,39 @@ void SetPanel::exportSet()
 void SetPanel::importSet()
 {
     const QString path = m_dialogs.importPath(this);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        importFrom(path, this);
+}
+
+void SetPanel::importFrom(const QString &path, QWidget *over)
+{
     QString name;
     const SetOutcome in = ::importSet(path, m_sets, isReadablePicture, &name);
     if (!in.ok) {
-        m_dialogs.tell(this, in.message, true);
+        m_dialogs.tell(over, in.message, true);
         return;
     }
     refill(name);
-    m_dialogs.tell(this, QStringLiteral("'%1' 세트를 가져왔습니다.\n쓰려면 '이 세트로 하기'를 누르세요.").arg(name), false);
+    m_dialogs.tell(over, QStringLiteral("'%1' 세트를 가져왔습니다.\n쓰려면 '이 세트로 하기'를 누르세요.").arg(name), false);
+}
+
+void SetPanel::offerImport(const QString &path, QWidget *over)
+{
+    QWidget *parent = over ? over : this;
+    if (readOnly()) {
+        m_dialogs.tell(parent, readOnlyText(), true);
+        return;
+    }
+    if (!m_dialogs.confirm(parent, QStringLiteral("받은 퀴즈 세트 파일을 가져올까요?\n%1\n\n새 세트로 더해지고, 지금 세트는 그대로입니다.")
+                                       .arg(QFileInfo(path).fileName())))
+        return;
+    importFrom(path, parent);
 }
 
 SetPanel *addSetPanel(frmSplash *splash, Shared &s, QuizSets &sets, std::function<void(const QString &)> remember)
 {
     auto *panel = new SetPanel(s, sets, std::move(remember), splash);
+    splash->placeAt(panel, toQRect(sp::SetPanel));
     splash->setSetName(s.Set_Name);
     QObject::connect(splash, &frmSplash::setsRequested, panel, &SetPanel::open);
     QObject::connect(panel, &SetPanel::setChanged, splash, [splash, &s] { splash->setSetName(s.Set_Name); });

@@ -49,6 +49,11 @@ public:
     bool readOnly() const;
     QLabel *note() const { return m_note; }  // says why, while read-only
 
+    // A set file handed to the program (a double-click in the file manager):
+    // asks "가져오기?" over `over` (the panel when null), then imports it as
+    // 가져오기 does, with the same refusals and messages.
+    void offerImport(const QString &path, QWidget *over = nullptr);
+
 public slots:
     void act(Action a);
 
@@ -57,9 +62,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
 
 private:
     void makeList();
+    void placeList();  // the list and its note, at the start screen's scale
     void refill(const QString &select);
     void use(const QString &name);
     void createSet();
@@ -67,6 +74,7 @@ private:
     void deleteSet();
     void exportSet();
     void importSet();
+    void importFrom(const QString &path, QWidget *over);
     QString readOnlyText() const;
 
     Shared &m_s;

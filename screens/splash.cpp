@@ -1,8 +1,10 @@
 #include "screens/splash.h"
 
+#include "core/settings.h"
 #include "widgets/artwork.h"
 #include "widgets/board_font.h"
 #include "widgets/click_area.h"
+#include "widgets/full_screen_button.h"
 #include "widgets/layout_qt.h"
 #include "widgets/window_util.h"
 
@@ -12,42 +14,168 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
+#include <cmath>
+
+namespace sl = layout::splash;
+
+namespace {
+const QColor kFrame(0x1A, 0x1A, 0x1A);
+const QRect kResumePanel(70, 150, sl::kClientWidth - 140, 170);
+const QRect kNote(40, 398, sl::kClientWidth - 80, 38);
+
+QSize devicePixels(QSizeF logical, qreal dpr)
+{
+    return QSize(int(std::lround(logical.width() * dpr)), int(std::lround(logical.height() * dpr)));
+}
+
+// A letter key by its code or, with a Korean layout, by the jamo it types.
+bool isLetter(const QKeyEvent *e, Qt::Key key, QChar jamo)
+{
+    return e->key() == key || e->text() == QString(jamo);
+}
+}  // namespace
+
+QSize frmSplash::designSize()
+{
+    return QSize(sl::kClientWidth, sl::kClientHeight);
+}
+
 frmSplash::frmSplash(QWidget *parent)
-    : QWidget(parent, fixedWindowFlags(Qt::Window)),
+    : BoardSurface(parent, Qt::Window),
       m_command1(new ClickArea(this)),
       m_command2(new ClickArea(this)),
       m_command3(new ClickArea(this)),
-      m_setBar(new ClickArea(this))
+      m_setBar(new ClickArea(this)),
+      m_editButton(new ClickArea(this)),
+      m_fullScreenButton(new FullScreenButton(this))
 {
-    setFixedSize(layout::splash::kClientWidth, layout::splash::kClientHeight);
-    // No caption text; an empty title would make X11 show the program name.
-    setWindowTitle(QStringLiteral(" "));
+    resize(designSize());
+    setMinimumSize(designSize() / 2);
+    setWindowTitle(QStringLiteral("도미솔게임"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_command1->setGeometry(toQRect(layout::splash::Command1));
-    m_command2->setGeometry(toQRect(layout::splash::Command2));
+    placeAt(m_command1, toQRect(sl::Command1));
+    placeAt(m_command2, toQRect(sl::Command2));
+    placeAt(m_command3, toQRect(sl::Command3));
+    placeAt(m_setBar, toQRect(sl::SetBar));
+    placeAt(m_editButton, toQRect(sl::EditButton));
     connect(m_command1, &ClickArea::clicked, this, [this] { emit boardChosen(1); });
     connect(m_command2, &ClickArea::clicked, this, [this] { emit boardChosen(0); });
-    m_command3->setGeometry(toQRect(layout::splash::Command3));
     connect(m_command3, &ClickArea::clicked, this, [this] { emit boardChosen(2); });
-    setFocusPolicy(Qt::StrongFocus);
-    m_setBar->setGeometry(toQRect(layout::splash::SetBar));
     connect(m_setBar, &ClickArea::clicked, this, &frmSplash::setsRequested);
+    connect(m_editButton, &ClickArea::clicked, this, &frmSplash::editorRequested);
+    m_editButton->setToolTip(QStringLiteral("문제 만들기 (E)"));
+    setFocusPolicy(Qt::StrongFocus);
+    connect(m_fullScreenButton, &FullScreenButton::clicked, this, [this] { setFullScreenChosen(!isFullScreen()); });
+    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(f11, &QShortcut::activated, this, [this] { setFullScreenChosen(!isFullScreen()); });
+}
+
+void frmSplash::placeAt(QWidget *w, const QRect &design)
+{
+    for (auto &placed : m_placed) {
+        if (placed.first == w) {
+            placed.second = design;
+            placeScaled(w, design);
+            return;
+        }
+    }
+    m_placed.append({w, design});
+    placeScaled(w, design);
+}
+
+void frmSplash::applyScale()
+{
+    const BoardScale scale = fitDesignScale(size(), designSize());
+    const bool moved = scale.factor != boardScale().factor || scale.origin != boardScale().origin;
+    setBoardScale(scale);
+    m_fullScreenButton->place(width() - scale.designRect(designSize()).right() - 1, scale.factor);
+    if (!moved)
+        return;
+    for (const auto &placed : std::as_const(m_placed))
+        if (placed.first)
+            placeScaled(placed.first, placed.second);
+    styleForScale();
+    update();
+}
+
+void frmSplash::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    applyScale();
+}
+
+void frmSplash::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    applyScale();
+}
+
+void frmSplash::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        applyScale();
+}
+
+void frmSplash::setFullScreenChosen(bool full)
+{
+    if (full) {
+        if (isVisible() && !isFullScreen())
+            m_windowed = geometry();
+        showFullScreen();
+    } else {
+        showNormal();
+        if (m_windowed.isValid()) {
+            setGeometry(m_windowed);
+        } else {
+            resize(designSize());
+            centreOnScreen(this);
+        }
+    }
+    openSettings()->setValue(QString::fromLatin1(settingKeys::kFullScreen), full);
+    m_fullScreenButton->update();
+}
+
+void frmSplash::showAsRemembered()
+{
+    if (openSettings()->value(QString::fromLatin1(settingKeys::kFullScreen), false).toBool()) {
+        showFullScreen();
+    } else {
+        if (!isVisible())
+            centreOnScreen(this);
+        show();
+    }
 }
 
 void frmSplash::setSetName(const QString &name)
 {
     m_setName = name;
     m_setBar->setToolTip(QStringLiteral("퀴즈 세트: %1").arg(name));
-    update(toQRect(layout::splash::SetName));
+    update(boardScale().map(QRectF(toQRect(sl::SetName))).translated(boardScale().origin));
 }
 
 void frmSplash::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, artPixmap(Art::Splash));
+    const BoardScale &scale = boardScale();
+    const QRect design = scale.designRect(designSize());
+    // The plain frame around the design.
+    p.fillRect(QRect(0, 0, width(), design.top()), kFrame);
+    p.fillRect(QRect(0, design.bottom() + 1, width(), height() - design.bottom() - 1), kFrame);
+    p.fillRect(QRect(0, design.top(), design.left(), design.height()), kFrame);
+    p.fillRect(QRect(design.right() + 1, design.top(), width() - design.right() - 1, design.height()), kFrame);
+    // The picture is 2 pixels larger than the design; its right and lower
+    // edges fall outside.
+    const qreal dpr = devicePixelRatioF();
+    const QRect picture = scale.map(QRectF(0, 0, sl::kPictureWidth, sl::kPictureHeight)).translated(scale.origin);
+    QPixmap art = picturePixmapAt(artPixmap(Art::Splash), devicePixels(picture.size(), dpr));
+    art.setDevicePixelRatio(dpr);
+    p.setClipRect(design);
+    p.drawPixmap(picture.topLeft(), art);
     if (!m_painted) {
         // The first paint is the picture alone: the set's name needs a face,
         // and the faces are read once the screen is up (painted()).
@@ -55,12 +183,34 @@ void frmSplash::paintEvent(QPaintEvent *)
         emit painted();
         return;
     }
-    const auto &style = layout::splash::SetNameStyle;
-    const QRect box = toQRect(layout::splash::SetName);
-    p.setFont(boardFont(style.face, style.points, style.bold));
+    const auto &style = sl::SetNameStyle;
+    const QRect box = scale.map(QRectF(toQRect(sl::SetName))).translated(scale.origin);
+    p.setFont(boardFont(style.face, style.points * scale.factor, style.bold));
     p.setPen(QColor::fromRgb(style.colour));
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                p.fontMetrics().elidedText(m_setName, Qt::ElideMiddle, box.width()));
+}
+
+void frmSplash::styleForScale()
+{
+    const double f = boardScale().factor;
+    const auto px = [f](double design) { return int(std::lround(design * f)); };
+    if (m_resume) {
+        m_resume->setStyleSheet(QStringLiteral(
+            "#resumePanel { background: #FFFBEE; border: %1px solid #E08600; border-radius: %2px; }"
+            "QLabel { color: #7A3E08; }"
+            "QPushButton { background: #FF9A2A; color: white; border: %3px solid #B85200; border-radius: %4px;"
+            " padding: %5px %6px; }"
+            "QPushButton#plainStart { background: #9A8060; border-color: #6A5030; }")
+                                    .arg(px(4)).arg(px(16)).arg(std::max(1, px(2))).arg(px(10)).arg(px(6)).arg(px(18)));
+        m_resume->layout()->setContentsMargins(px(20), px(16), px(20), px(16));
+        for (QWidget *child : m_resume->findChildren<QWidget *>())
+            scaleDesignFont(child, f);
+    }
+    if (m_note)
+        m_note->setStyleSheet(QStringLiteral("background: #FFFBEE; color: #A02000; border: %1px solid #E08600;"
+                                             " border-radius: %2px; padding: %3px;")
+                                  .arg(std::max(1, px(2))).arg(px(8)).arg(px(4)));
 }
 
 void frmSplash::offerResume(const QString &what)
@@ -68,12 +218,6 @@ void frmSplash::offerResume(const QString &what)
     if (!m_resume) {
         auto *panel = new QFrame(this);
         panel->setObjectName(QStringLiteral("resumePanel"));
-        panel->setStyleSheet(QStringLiteral(
-            "#resumePanel { background: #FFFBEE; border: 4px solid #E08600; border-radius: 16px; }"
-            "QLabel { color: #7A3E08; }"
-            "QPushButton { background: #FF9A2A; color: white; border: 2px solid #B85200; border-radius: 10px;"
-            " padding: 6px 18px; }"
-            "QPushButton#plainStart { background: #9A8060; border-color: #6A5030; }"));
         auto *text = new QLabel(panel);
         text->setObjectName(QStringLiteral("resumeText"));
         text->setAlignment(Qt::AlignCenter);
@@ -93,11 +237,11 @@ void frmSplash::offerResume(const QString &what)
         buttons->addWidget(yes);
         buttons->addWidget(no);
         auto *box = new QVBoxLayout(panel);
-        box->setContentsMargins(20, 16, 20, 16);
         box->addWidget(text);
         box->addLayout(buttons);
-        panel->setGeometry(70, 150, width() - 140, 170);
         m_resume = panel;
+        placeAt(panel, kResumePanel);
+        styleForScale();
     }
     m_resume->findChild<QLabel *>(QStringLiteral("resumeText"))
         ->setText(QStringLiteral("끝나지 않은 게임이 있습니다.\n%1").arg(what));
@@ -122,11 +266,10 @@ void frmSplash::showNote(const QString &text)
         m_note = new QLabel(this);
         m_note->setAlignment(Qt::AlignCenter);
         m_note->setWordWrap(true);
-        m_note->setStyleSheet(QStringLiteral("background: #FFFBEE; color: #A02000; border: 2px solid #E08600;"
-                                             " border-radius: 8px; padding: 4px;"));
         m_note->setFont(boardFont(layout::kDisplayFace, 13));
-        m_note->setGeometry(40, 400, width() - 80, 36);
         m_note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        placeAt(m_note, kNote);
+        styleForScale();
     }
     m_note->setText(text);
     m_note->show();
@@ -156,6 +299,18 @@ void frmSplash::keyPressEvent(QKeyEvent *e)
     case Qt::Key_1: emit boardChosen(1); return;
     case Qt::Key_2: emit boardChosen(0); return;
     case Qt::Key_3: emit boardChosen(2); return;
-    default: QWidget::keyPressEvent(e);
+    case Qt::Key_Escape:
+        if (isFullScreen())
+            setFullScreenChosen(false);
+        return;
+    default: break;
     }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return QWidget::keyPressEvent(e);
+    if (isLetter(e, Qt::Key_E, QChar(0x3137)))  // ㄷ
+        emit editorRequested();
+    else if (isLetter(e, Qt::Key_S, QChar(0x3134)))  // ㄴ
+        emit setsRequested();
+    else
+        QWidget::keyPressEvent(e);
 }

@@ -23,5 +23,5 @@ StartScreen::StartScreen(Shared &s, const QString &userDataDir)
         registerFontsOnce(s);
         m_splash->update();
     }, Qt::QueuedConnection);
-    addSetPanel(m_splash, s, m_sets, [this](const QString &name) { rememberSet(*m_settings, name); });
+    m_panel = addSetPanel(m_splash, s, m_sets, [this](const QString &name) { rememberSet(*m_settings, name); });
 }

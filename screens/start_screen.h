@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class SetPanel;
 class frmSplash;
 struct Shared;
 
@@ -20,6 +21,7 @@ public:
     StartScreen(Shared &s, const QString &userDataDir);
 
     frmSplash *splash() const { return m_splash; }
+    SetPanel *setPanel() const { return m_panel; }
     // Why the data folder could not be made ready (ok when it could).
     const SetOutcome &problem() const { return m_problem; }
     // Another running copy holds the set's folder: this one only reads it.
@@ -31,4 +33,5 @@ private:
     QuizSets m_sets;
     bool m_otherCopy = false;
     frmSplash *m_splash = nullptr;
+    SetPanel *m_panel = nullptr;
 };

@@ -467,7 +467,7 @@ QString TeamBoard::helpText() const
         keys += QStringLiteral("+ / - — 모둠 수 (게임 사이에)\r\n");
     keys += QStringLiteral(
         "M — 소리 끄기 / 켜기 · J — 휴대폰으로 참여 (안내판 접기 / 펴기)\r\n"
-        "Ctrl+N — 이 게임을 처음부터 (먼저 묻습니다)\r\n"
+        "Ctrl+N — 이 게임을 처음부터, Home — 처음 화면 (먼저 묻습니다)\r\n"
         "Esc — 빙고·점수 그림을 닫습니다, 전체 화면에서 나옵니다\r\n"
         "F11 — 전체 화면 / 창\r\n"
         "F1 — 이 도움말을 열고 닫습니다");

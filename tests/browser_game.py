@@ -144,7 +144,7 @@ def main():
         procs.append(subprocess.Popen([os.path.join(run, 'domisol')], env=env, cwd=work,
                                       stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, 'program.log'), 'w')))
         # The start screen; its first start may rebuild the font caches.
-        splash = window('^ $', timeout=90)
+        splash = window('^도미솔게임$', timeout=90)
 
         def group_board():
             # A key sent while the window is still being shown is lost: press

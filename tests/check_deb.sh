@@ -32,7 +32,9 @@ for p in ./usr/lib/domisol/domisol ./usr/lib/domisol/modules/libdomisol_sound.so
          ./usr/share/man/man6/domisol.6.gz ./usr/share/man/ko/man6/domisol.6.gz \
          './usr/bin/domisol -> ../lib/domisol/domisol' ./usr/share/applications/domisol.desktop \
          ./usr/share/icons/hicolor/16x16/apps/domisol.png ./usr/share/icons/hicolor/256x256/apps/domisol.png \
-         ./usr/share/icons/hicolor/scalable/apps/domisol.svg; do
+         ./usr/share/icons/hicolor/scalable/apps/domisol.svg ./usr/share/mime/packages/domisol.xml \
+         ./usr/share/icons/hicolor/48x48/mimetypes/application-x-domisol-set.png \
+         ./usr/share/icons/hicolor/scalable/mimetypes/application-x-domisol-set.svg; do
   grep -qxF "$p" <<<"$listing" || fail "the package lacks $p"
 done
 grep -qE '^\./usr/share/metainfo/[^/]+\.metainfo\.xml$' <<<"$listing" || fail "the package lacks the metainfo file"

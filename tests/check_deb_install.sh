@@ -73,16 +73,16 @@ click() {  # window x y: x, y in the window's own pixels
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
   sleep 0.5
 }
-splash=$(window " ")
+splash=$(window "도미솔게임")
 pid=$(xdotool getwindowpid "$splash")
 [ "$(stat -c %u "/proc/$pid")" = $uid ] || fail "the program runs as uid $(stat -c %u "/proc/$pid")"
 sleep 3                        # the start screen settles (slower under strace)
 click "$splash" 320 260        # the set bar: the set panel
-click "$splash" 493 168        # 새로 만들기: asks for the name
+click "$splash" 497 146        # 새로 만들기: asks for the name
 window '새 세트 만들기' >/dev/null
 xdotool key Return             # the name offered: a copy of the set in use
 sleep 1
-click "$splash" 493 423        # 닫기
+click "$splash" 497 396        # 닫기
 click "$splash" 125 360        # 1팀용: the board, after the faces are registered
 window "도미솔게임 - 1팀용 - .*" >/dev/null
 sleep 1

@@ -46,9 +46,26 @@ for row in '/usr|domisol' '/home/teacher/.local|"/home/teacher/.local/bin/domiso
   done
 
   desktop=$top/share/applications/domisol.desktop
-  grep -qxF "Exec=$exec" "$desktop" || fail "menu entry: $(grep ^Exec= "$desktop"), want Exec=$exec"
+  grep -qxF "Exec=$exec %f" "$desktop" || fail "menu entry: $(grep ^Exec= "$desktop"), want Exec=$exec %f"
+  grep -qxF "MimeType=application/x-domisol-set;" "$desktop" || fail "menu entry: no MimeType for set files"
   out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
   ! grep -E 'error|warning' <<<"$out" || fail "desktop-file-validate complains"
+  # The set file type: well-formed, and taken by update-mime-database, which
+  # then finds *.domisol (and the zip it is) by name.
+  mime=$top/share/mime/packages/domisol.xml
+  xmllint --noout "$mime" || fail "xmllint $mime"
+  rm -rf "$work/mime" && mkdir -p "$work/mime/packages"
+  cp "$mime" "$work/mime/packages/"
+  out=$(XDG_DATA_DIRS=$work update-mime-database "$work/mime" 2>&1) || fail "update-mime-database: $out"
+  [ -z "$out" ] || fail "update-mime-database complains: $out"
+  grep -qxF 'application/x-domisol-set:*.domisol' "$work/mime/globs" || fail "no *.domisol glob: $(cat "$work/mime/globs")"
+  grep -qxF 'application/x-domisol-set application/zip' "$work/mime/subclasses" || fail "not a kind of zip"
+  grep -qxF 'application/x-domisol-set:application-x-domisol-set' "$work/mime/icons" || fail "no icon named"
+  for s in 16 48 256; do
+    png=$top/share/icons/hicolor/${s}x$s/mimetypes/application-x-domisol-set.png
+    file "$png" | grep -q "PNG image data, $s x $s," || fail "set file icon ${s}x$s: $(file "$png")"
+  done
+  [ -f "$top/share/icons/hicolor/scalable/mimetypes/application-x-domisol-set.svg" ] || fail "no scalable set file icon"
   metainfo=("$top"/share/metainfo/*.metainfo.xml)
   [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "want one metainfo file: ${metainfo[*]}"
   appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate"

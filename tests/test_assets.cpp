@@ -175,6 +175,8 @@ void TestAssets::scaledVariants_data()
 {
     QTest::addColumn<Art>("art");
     QTest::addColumn<bool>("transparentCorners");
+    QTest::newRow("start screen") << Art::Splash << false;
+    QTest::newRow("set panel") << Art::SetPanel << false;
     QTest::newRow("one background") << Art::OneBackground << false;
     QTest::newRow("two quiz panel") << Art::TwoQuiz << false;
     QTest::newRow("picker") << Art::Picker << false;
@@ -195,7 +197,9 @@ void TestAssets::scaledVariants()
     for (int n : {2, 3}) {
         QString path = artResourcePath(art);
         path.truncate(path.lastIndexOf('.'));
-        const QString suffix = art == Art::OneBackground || art == Art::TwoQuiz || art == Art::Picker ? "jpg" : "png";
+        const bool jpeg = art == Art::Splash || art == Art::SetPanel || art == Art::OneBackground
+                          || art == Art::TwoQuiz || art == Art::Picker;
+        const QString suffix = jpeg ? "jpg" : "png";
         const QImage variant(QStringLiteral("%1@%2x.%3").arg(path).arg(n).arg(suffix));
         QCOMPARE(variant.size(), size * n);
         const QImage drawn = picturePixmapAt(artPixmap(art), size * n).toImage();
@@ -360,6 +364,7 @@ void TestAssets::facesUnderClickAreas_data()
     QTest::newRow("splash Command2") << Art::Splash << splash << layout::splash::Command2 << true;
     QTest::newRow("splash Command3") << Art::Splash << splash << layout::splash::Command3 << true;
     QTest::newRow("splash set bar") << Art::Splash << splash << layout::splash::SetBar << true;
+    QTest::newRow("splash 문제 만들기") << Art::Splash << splash << layout::splash::EditButton << true;
     const struct { const char *name; Art art; Painter plain; } boards[] = {
         {"one", Art::OneBackground, one}, {"two", Art::TwoBackground, two}};
     for (const auto &b : boards) {

@@ -1,9 +1,11 @@
 // The one-team window under the offscreen platform: what shows at start, where
 // clicks land, the panel sliding in, the editor hook, the game picture.
+#include "screens/board_window.h"
 #include "screens/frm_main1.h"
 #include "tests/bomb_picture.h"
 #include "tests/game_state.h"
 #include "tests/window_fixture.h"
+#include "widgets/board_widgets.h"
 #include "widgets/cue_player.h"
 #include "widgets/layout_qt.h"
 #include "widgets/picture_loader.h"
@@ -55,6 +57,7 @@ private slots:
     void longTextsShowWhole();
     void portraitPictureIsCropped();
     void fullScreenByKeysIsRemembered();
+    void clockAndSoundKeptBetweenRuns();
 };
 
 void TestFrmMain1::windowAtStart()
@@ -444,6 +447,33 @@ void TestFrmMain1::clicksLandAtEveryScale()
     QCOMPARE(t.w->Label1->text(), QStringLiteral("10"));
     // the text drawn at the target size, not a scaled bitmap
     QCOMPARE(t.w->Label1->font().pixelSize(), qRound(48 * factor));
+
+    // The question's buttons are painted faces in the board's style (no system
+    // button), each face filling its click area: a click just inside its edge
+    // answers, just outside it does not.
+    t.clock.advance(1000);
+    t.clickAt(t.centreOf(t.w->Command2));  // 종 료 while the game runs: it asks
+    QVERIFY(t.w->Pic_Ask->isVisible());
+    for (QPushButton *b : {t.w->Label_Ask_No, t.w->Label_Ask_Yes, t.w->Label_Home}) {
+        QVERIFY(dynamic_cast<BoardButton *>(b));
+        const QImage face = b->grab().toImage();
+        const QColor base = static_cast<BoardButton *>(b)->base();
+        // a point of the body beside the word: the face's colour, not grey
+        const QColor body = face.pixelColor(face.width() / 2, face.height() * 3 / 4);
+        QVERIFY2(std::abs(body.hue() - base.hue()) < 20 && body.saturation() > 80,
+                 qPrintable(body.name()));
+    }
+    const auto insideAndOut = [&t](QPushButton *b) {
+        const QRect r(b->mapTo(t.w.get(), QPoint(0, 0)), b->size());
+        const QPoint inside(r.center().x(), r.top() + 1), outside(r.center().x(), r.top() - 2);
+        QCOMPARE(t.w->childAt(inside), b);
+        QVERIFY(t.w->childAt(outside) != b);
+    };
+    insideAndOut(t.w->Label_Ask_No);
+    insideAndOut(t.w->Label_Ask_Yes);
+    QCOMPARE(t.w->Label_Ask_Yes->geometry(), t.w->boardScale().map(QRectF(130, 150, 150, 54)));
+    t.clickAt(t.w->Label_Ask_No->mapTo(t.w.get(), QPoint(t.w->Label_Ask_No->width() - 2, 2 + t.w->Label_Ask_No->height() / 2)));
+    QVERIFY(!t.w->Pic_Ask->isVisible());
 }
 
 void TestFrmMain1::longTextsShowWhole_data()
@@ -557,6 +587,48 @@ void TestFrmMain1::fullScreenByKeysIsRemembered()
     t.clickAt(button->geometry().center());
     QTRY_VERIFY(t.w->isFullScreen());
     t.w->setFullScreenChosen(false);
+}
+
+// The clock's limit set between games and the sound (M) are kept for the next
+// board the program opens; ▲ during a game changes the time left, not the
+// limit kept. A stored limit ▲▼ could not give is not taken.
+void TestFrmMain1::clockAndSoundKeptBetweenRuns()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Shared s;
+    QFile::remove(openSettings()->fileName());
+    {
+        std::unique_ptr<QWidget> w(createBoardWindow(s, 1));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        auto *one = qobject_cast<FrmMain1 *>(w.get());
+        QCOMPARE(one->board().clockLimit(), 60);
+        QVERIFY(!one->board().isMuted());
+        one->Time_Up->click();
+        one->Time_Up->click();
+        QTest::keyClick(one, Qt::Key_M);
+        QVERIFY(one->board().isMuted());
+        one->board().Command5_Click();
+        one->Time_Up->click();  // the time left of this game
+        QCOMPARE(one->board().clockLimit(), 120);
+    }
+    for (int kind : {1, 0}) {
+        std::unique_ptr<QWidget> w(createBoardWindow(s, kind));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        auto *view = qobject_cast<BoardView *>(w.get());
+        w->show();
+        QVERIFY(view->Label_Mute->isVisible());
+        if (kind == 1) {
+            auto *one = qobject_cast<FrmMain1 *>(w.get());
+            QCOMPARE(one->board().clockLimit(), 120);
+            QCOMPARE(one->Label3->text(), QStringLiteral("120초"));
+        }
+    }
+    for (const char *stored : {"45", "0", "-30", "soon"}) {
+        openSettings()->setValue(QStringLiteral("board/clockLimit"), QString::fromLatin1(stored));
+        std::unique_ptr<QWidget> w(createBoardWindow(s, 1));
+        QCOMPARE(qobject_cast<FrmMain1 *>(w.get())->board().clockLimit(), 60);
+    }
+    QFile::remove(openSettings()->fileName());
 }
 
 QTEST_MAIN(TestFrmMain1)

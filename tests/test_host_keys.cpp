@@ -8,8 +8,12 @@
 #include "tests/game_state.h"
 #include "widgets/hangul_line_edit.h"
 #include "widgets/host_keys.h"
+#include "widgets/quit_checks.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -31,6 +35,7 @@ private slots:
     void keysBetweenQuestionsNeverReachTheAnswerBox();
     void everyQuestionStartsInHangul();
     void quitAsksWhileAGameRuns();
+    void homeAsksThenLeavesForTheStart();
 };
 
 void TestHostKeys::keyTable_data()
@@ -50,6 +55,8 @@ void TestHostKeys::keyTable_data()
     row("top-row 7", Qt::Key_7, none, 0, "7", Tile, 7);
     row("keypad 3", Qt::Key_3, pad, 0, "3", Tile, 3);
     row("keypad 9 without Num Lock", Qt::Key_PageUp, pad, 0, "", Tile, 9);
+    row("keypad 7 without Num Lock is a tile", Qt::Key_Home, pad, 0, "", Tile, 7);
+    row("Home", Qt::Key_Home, none, 0, "", int(HostKey::Home));
     row("top-row 2 on a layout that shifts digits", Qt::Key_Eacute, none, 11, "é", Tile, 2);
     row("Space", Qt::Key_Space, none, 0, " ", int(HostKey::Answer));
     row("O", Qt::Key_O, none, 32, "o", int(HostKey::Right));
@@ -223,6 +230,44 @@ void TestHostKeys::quitAsksWhileAGameRuns()
     QVERIFY(t.w->Pic_Ask->isVisible());
     t.clickAt(t.centreOf(t.w->Label_Ask_Yes));
     QCOMPARE(quit.size(), 1);
+}
+
+// 처음 화면 (or Home) asks while a game runs, then the editor's question (a
+// quit check); once all agree the kept game goes and the window closes
+// without ending the program.
+void TestHostKeys::homeAsksThenLeavesForTheStart()
+{
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("game.json"));
+    BoardWindow<FrmMain1> t(QStringLiteral("question %1;answer"));
+    t.w->keepGameAt(kept, game::BoardKind::One);
+    QSignalSpy home(t.w.get(), &BoardView::homeRequested);
+    QSignalSpy quit(&t.b(), &Board::quitConfirmed);
+    QVERIFY(t.w->Label_Home->isVisible());
+    press(t.w.get(), Qt::Key_F5);
+    QVERIFY(QFileInfo::exists(kept));
+    press(t.w.get(), Qt::Key_Home);
+    QVERIFY(t.w->Pic_Ask->isVisible());
+    QCOMPARE(t.w->Label_Ask->text(), QStringLiteral("게임이 진행 중입니다.\n그래도 처음 화면으로 갈까요?"));
+    t.clickAt(t.centreOf(t.w->Label_Ask_No));
+    QCOMPARE(home.size(), 0);
+    QCOMPARE(playState(t.b()), QStringLiteral("play"));
+    // The editor holds changes and the host keeps them open: the board stays.
+    QObject owner;
+    bool editorAgrees = false;
+    addQuitCheck(&owner, [&editorAgrees] { return editorAgrees; });
+    t.clickAt(t.centreOf(t.w->Label_Home));
+    t.clickAt(t.centreOf(t.w->Label_Ask_Yes));
+    QCOMPARE(home.size(), 0);
+    QVERIFY(t.w->isVisible());
+    QVERIFY(QFileInfo::exists(kept));
+    editorAgrees = true;
+    t.clickAt(t.centreOf(t.w->Label_Home));
+    t.clickAt(t.centreOf(t.w->Label_Ask_Yes));
+    QCOMPARE(home.size(), 1);
+    QCOMPARE(quit.size(), 0);
+    QVERIFY(!t.w->isVisible());
+    QVERIFY(!QFileInfo::exists(kept));
 }
 
 QTEST_MAIN(TestHostKeys)

@@ -135,6 +135,9 @@ void TestResume::keptWhileAGameRuns()
     QVERIFY(QFileInfo::exists(path));
     keeper.forget();
     QVERIFY(!QFileInfo::exists(path));  // the host quit
+    b.Cover_Cubix_Click(0);
+    b.answer(b.game().turn, b.game().tiles[0].answer);
+    QVERIFY(!QFileInfo::exists(path));  // nothing kept after, while the window goes
 }
 
 void TestResume::killedAtRandomResumesTheLastKeptState()

@@ -8,6 +8,7 @@
 #include "screens/splash.h"
 #include "tests/key_typing.h"
 #include "tests/set_fixture.h"
+#include "widgets/artwork.h"
 #include "widgets/click_area.h"
 #include "widgets/hangul_line_edit.h"
 #include "widgets/layout_qt.h"
@@ -104,6 +105,7 @@ private slots:
     void renameFollowsTheSetInUse();
     void deleteAsksFirst();
     void exportThenImport();
+    void setFileOpenedAsksThenImports();
     void boardTitleNamesTheSet();
     void readOnlyCopyChangesNoSet();
 };
@@ -135,6 +137,24 @@ void TestSetPanel::clicksLandOnTheButtons()
     }
     QCOMPARE(f.splash.childAt(toQRect(sp::SetPanel).topLeft() + toQRect(sp::SetList).center())->parentWidget(),
              f.panel->list());
+    // The open panel leaves the footer band as painted, whole, and covers
+    // the title line's ♪ (no part of it shows beside the panel).
+    const QImage shown = f.splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage art = artImage(Art::Splash).convertToFormat(QImage::Format_RGB32);
+    const QRect footer = toQRect(sp::Footer).intersected(shown.rect());
+    QCOMPARE(shown.copy(footer), art.copy(footer));
+    QVERIFY(toQRect(sp::SetPanel).contains(QRect(14, 14, 20, 30)));
+    // At 1920 x 1080 the buttons lie under their faces as well.
+    f.splash.resize(1920, 1080);
+    const BoardScale scale = f.splash.boardScale();
+    QVERIFY(scale.factor > 2);
+    for (int k = 0; k < sp::kSetButtonCount; ++k) {
+        const QRect face = scale.map(QRectF(toQRect(sp::setButton(k)).translated(toQRect(sp::SetPanel).topLeft())))
+                               .translated(scale.origin);
+        // (the panel and the button inside it are each rounded: a pixel apart at most)
+        for (QPoint at : {face.center(), face.topLeft() + QPoint(2, 2), face.bottomRight() - QPoint(2, 2)})
+            QCOMPARE(f.splash.childAt(at), f.panel->button(SetPanel::Action(k)));
+    }
 }
 
 void TestSetPanel::newSetIsACopyInUse()
@@ -287,6 +307,61 @@ void TestSetPanel::exportThenImport()
     QVERIFY(f.told.at(0).startsWith(QStringLiteral("!이 파일은 도미솔게임 퀴즈 세트가 아니어서 가져오지 않았습니다.")));
 }
 
+// A set file given to the program (a double-click on NAME.domisol) asks
+// first; no keeps every set as it was, yes adds it as 가져오기 does, and a file
+// that is not a set is refused with 가져오기's message. The export dialog
+// offers the set file's ending.
+void TestSetPanel::setFileOpenedAsksThenImports()
+{
+    PanelFixture f;
+    f.panel->open();
+    const QString file = f.root.path() + QStringLiteral("/3월 첫째 주.domisol");
+    f.zipPath = file;
+    f.press(SetPanel::Export);
+    QCOMPARE(f.told.size(), 1);
+    const QStringList setsBefore = f.sets.names();
+    const auto before = listing(f.data);
+
+    f.told.clear();
+    f.answers = {false};
+    f.panel->offerImport(file);
+    QCOMPARE(f.told, QStringList{QStringLiteral("?받은 퀴즈 세트 파일을 가져올까요?\n3월 첫째 주.domisol\n\n"
+                                                "새 세트로 더해지고, 지금 세트는 그대로입니다.")});
+    QCOMPARE(listing(f.data), before);
+
+    f.told.clear();
+    f.answers = {true};
+    f.panel->offerImport(file);
+    QCOMPARE(f.told.size(), 2);
+    QCOMPARE(f.told.at(1), QStringLiteral("'기본 세트 (2)' 세트를 가져왔습니다.\n쓰려면 '이 세트로 하기'를 누르세요."));
+    QCOMPARE(f.sets.names().size(), setsBefore.size() + 1);
+    QCOMPARE(f.panel->selected(), QStringLiteral("기본 세트 (2)"));
+    QCOMPARE(f.s.Set_Name, kDefaultSetName);
+
+    f.told.clear();
+    f.answers = {true};
+    const QString broken = f.root.path() + QStringLiteral("/깨진.domisol");
+    QVERIFY(writeAll(broken, "not a zip"));
+    f.panel->offerImport(broken);
+    QCOMPARE(f.told.size(), 2);
+    QVERIFY(f.told.at(1).startsWith(QStringLiteral("!이 파일은 도미솔게임 퀴즈 세트가 아니어서 가져오지 않았습니다.")));
+    QCOMPARE(f.sets.names().size(), setsBefore.size() + 1);
+
+    // The export dialog's suggestion ends in .domisol.
+    QString suggested;
+    PanelFixture g;
+    SetPanel::Dialogs kept;
+    kept.tell = [](QWidget *, const QString &, bool) {};
+    kept.exportPath = [&suggested](QWidget *, const QString &s) {
+        suggested = s;
+        return QString();
+    };
+    g.panel->setDialogs(kept);
+    g.panel->open();
+    g.press(SetPanel::Export);
+    QVERIFY2(suggested.endsWith(QStringLiteral("/기본 세트.domisol")), qPrintable(suggested));
+}
+
 void TestSetPanel::boardTitleNamesTheSet()
 {
     PanelFixture f;
@@ -340,6 +415,12 @@ void TestSetPanel::readOnlyCopyChangesNoSet()
     f.select(name);
     f.press(SetPanel::Export);
     QCOMPARE(f.told, QStringList{QStringLiteral("'수업' 세트를 내보냈습니다:\n%1").arg(f.zipPath)});
+    // A set file opened from the file manager is refused the same way, unasked.
+    f.told.clear();
+    f.panel->offerImport(f.zipPath);
+    QCOMPARE(f.told.size(), 1);
+    QVERIFY(f.told.at(0).startsWith(QStringLiteral("!다른 도미솔게임 창이 '수업' 세트를 열고 있어")));
+    QCOMPARE(listing(f.data), before);
 
     // Another set chosen: this copy holds it and may change sets again,
     // but not the one A has open.

@@ -7,6 +7,7 @@
 #include "widgets/board_widgets.h"
 #include "widgets/click_area.h"
 #include "widgets/fonts.h"
+#include "widgets/layout_qt.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -25,6 +26,9 @@ private slots:
     void splashGeometry();
     void clickLandsOnItsArea_data();
     void clickLandsOnItsArea();
+    void scaledClickLandsOnItsFace_data();
+    void scaledClickLandsOnItsFace();
+    void lettersAskForEditorAndSets();
 };
 
 void TestStartup::appDirHasOneSeparator_data()
@@ -97,7 +101,9 @@ void TestStartup::splashGeometry()
 {
     frmSplash splash;
     QCOMPARE(splash.size(), QSize(638, 478));
-    QVERIFY(splash.windowTitle().trimmed().isEmpty());
+    QCOMPARE(splash.windowTitle(), QStringLiteral("도미솔게임"));
+    QVERIFY(!(splash.windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+    QCOMPARE(splash.minimumSize(), QSize(319, 239));
     QCOMPARE(splash.Command1()->geometry(), QRect(36, 330, 179, 61));
     QCOMPARE(splash.Command2()->geometry(), QRect(378, 332, 179, 61));
     QCOMPARE(splash.Command1()->cursor().shape(), splash.Command2()->cursor().shape());
@@ -131,6 +137,76 @@ void TestStartup::clickLandsOnItsArea()
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.at(0).at(0).toInt(), kind);
     }
+}
+
+// At any window size each control lies over its painted face: the design is
+// scaled uniformly and centred in the frame. The edges of each face are tried,
+// a pixel inside, and the frame beside the design opens nothing.
+void TestStartup::scaledClickLandsOnItsFace_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("design size") << QSize(638, 478);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+    QTest::newRow("tall narrow") << QSize(700, 1000);
+}
+
+void TestStartup::scaledClickLandsOnItsFace()
+{
+    QFETCH(QSize, window);
+    frmSplash splash;
+    splash.resize(window);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QCOMPARE(splash.size(), window);
+    const BoardScale scale = splash.boardScale();
+    const QRect design = scale.designRect(frmSplash::designSize());
+    QVERIFY(QRect(QPoint(0, 0), window).contains(design));
+    QVERIFY(design.width() == window.width() || design.height() == window.height());
+    QSignalSpy chosen(&splash, &frmSplash::boardChosen);
+    QSignalSpy edit(&splash, &frmSplash::editorRequested);
+    QSignalSpy sets(&splash, &frmSplash::setsRequested);
+    const struct { layout::Rect face; QSignalSpy *spy; int kind; } faces[] = {
+        {layout::splash::Command1, &chosen, 1}, {layout::splash::Command2, &chosen, 0},
+        {layout::splash::Command3, &chosen, 2}, {layout::splash::EditButton, &edit, -1},
+        {layout::splash::SetBar, &sets, -1}};
+    for (const auto &f : faces) {
+        const QRect face = scale.map(QRectF(toQRect(f.face))).translated(scale.origin);
+        for (QPoint at : {face.center(), face.topLeft() + QPoint(1, 1), face.bottomRight() - QPoint(1, 1)}) {
+            const int before = f.spy->count();
+            QWidget *target = splash.childAt(at);
+            QVERIFY(target);
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&splash, at));
+            QCOMPARE(f.spy->count(), before + 1);
+            if (f.kind >= 0)
+                QCOMPARE(f.spy->last().at(0).toInt(), f.kind);
+        }
+    }
+    if (design.left() > 2) {
+        const QPoint frame(design.left() / 2, window.height() / 2);
+        QCOMPARE(splash.childAt(frame), nullptr);
+    }
+}
+
+void TestStartup::lettersAskForEditorAndSets()
+{
+    frmSplash splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QSignalSpy edit(&splash, &frmSplash::editorRequested);
+    QSignalSpy sets(&splash, &frmSplash::setsRequested);
+    QTest::keyClick(&splash, Qt::Key_E);
+    QTest::keyClick(&splash, Qt::Key_S);
+    // A Korean layout types ㄷ and ㄴ on those keys.
+    QKeyEvent jamoE(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ㄷ"));
+    QApplication::sendEvent(&splash, &jamoE);
+    QTest::keyClick(&splash, Qt::Key_E, Qt::ControlModifier);  // not E
+    QCOMPARE(edit.count(), 2);
+    QCOMPARE(sets.count(), 1);
+    // While the offer to continue a game stands, it takes the keys first.
+    splash.offerResume(QStringLiteral("2팀용, 3번 게임"));
+    QTest::keyClick(&splash, Qt::Key_E);
+    QCOMPARE(edit.count(), 2);
 }
 
 QTEST_MAIN(TestStartup)

@@ -44,7 +44,7 @@ boardclick() {  # window x y [button]: a design point of a board window
 shot() { sleep "${3:-0.8}"; import -window "$1" "$out/$2.png"; }
 
 "$work/run/domisol" & pid=$!
-splash=$(window " ")
+splash=$(window "도미솔게임")
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$splash")"
 k=$((WIDTH / 638)); [ "$k" -ge 1 ] || k=1

@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
   libhangul-dev libgif-dev libzip-dev fonts-nanum fonts-nanum-extra
   xvfb xauth xdotool x11-utils openbox
-  qt6-translations-l10n desktop-file-utils appstream dpkg-dev file
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev file libxml2-utils shared-mime-info
   zlib1g-dev clang libclang-rt-14-dev xxd lintian strace poppler-utils
   qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
   chromium chromium-driver python3-selenium zbar-tools

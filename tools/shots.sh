@@ -69,28 +69,37 @@ boardclick() {  # window x y [button]
     printf "%d %d\n", ox + x * f, oy + y * f }')
   xdotool mousemove $((X + bx)) $((Y + by)) click "${4:-1}"
 }
+# A click at design point x y of the start screen (638 x 478) through its scale.
+splashclick() {  # window x y [button]
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  read -r bx by < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$2" -v y="$3" 'BEGIN {
+    f = w / 638; if (h / 478 < f) f = h / 478
+    ox = int((w - int(638 * f + 0.5)) / 2); oy = int((h - int(478 * f + 0.5)) / 2)
+    printf "%d %d\n", ox + x * f, oy + y * f }')
+  xdotool mousemove $((X + bx)) $((Y + by)) click "${4:-1}"
+}
 shot() { sleep "${3:-0.8}"; import -window "$1" "$out/$2.png"; }
 
 open_board() {  # kind: starts the program and opens that board; sets pid, board
   "$prog" & pid=$!
-  splash=$(window " ")
+  splash=$(window "도미솔게임")
   [ "$1" = 1 ] && [ ! -e "$out/start.png" ] && shot "$splash" start && set_panel_shots
-  if [ "$1" = 1 ]; then click "$splash" 125 360; else click "$splash" 467 362; fi
+  if [ "$1" = 1 ]; then splashclick "$splash" 125 360; else splashclick "$splash" 467 362; fi
   board=$(window "도미솔게임 - ${1}팀용 - .*")
 }
 set_panel_shots() {
-  click "$splash" 320 260        # the set bar: the set panel
+  splashclick "$splash" 320 260  # the set bar: the set panel
   shot "$splash" sets
-  click "$splash" 493 168        # 새로 만들기: asks for the name
+  splashclick "$splash" 497 146  # 새로 만들기: asks for the name
   shot "$(window '새 세트 만들기')" set_new
   xdotool key Return             # the name offered: a copy of the set in use
-  click "$splash" 493 270        # 지우기 (the new set is selected): asks first
+  splashclick "$splash" 497 246  # 지우기 (the new set is selected): asks first
   shot "$(window '퀴즈 세트')" set_delete
   xdotool key Escape
-  click "$splash" 493 321        # 내보내기: Qt's file dialog
+  splashclick "$splash" 497 296  # 내보내기: Qt's file dialog
   shot "$(window '퀴즈 세트 내보내기')" set_export 1.5
   xdotool key Escape
-  click "$splash" 493 423        # 닫기
+  splashclick "$splash" 497 396  # 닫기
   shot "$splash" start_new_set
 }
 close_board() { kill "$pid"; wait "$pid" 2>/dev/null || true; }

@@ -18,18 +18,27 @@ QRect BoardScale::map(const QRectF &d) const
 
 QRect BoardScale::boardRect() const
 {
-    return map(QRectF(0, 0, layout::kClientWidth, layout::kClientHeight)).translated(origin);
+    return designRect(QSize(layout::kClientWidth, layout::kClientHeight));
+}
+
+QRect BoardScale::designRect(QSize design) const
+{
+    return map(QRectF(QPointF(0, 0), QSizeF(design))).translated(origin);
 }
 
 BoardScale fitBoardScale(QSize window)
 {
+    return fitDesignScale(window, QSize(layout::kClientWidth, layout::kClientHeight));
+}
+
+BoardScale fitDesignScale(QSize window, QSize design)
+{
     BoardScale s;
-    if (window.width() <= 0 || window.height() <= 0)
+    if (window.width() <= 0 || window.height() <= 0 || design.isEmpty())
         return s;
-    s.factor = std::min(double(window.width()) / layout::kClientWidth,
-                        double(window.height()) / layout::kClientHeight);
-    const QRect board = s.map(QRectF(0, 0, layout::kClientWidth, layout::kClientHeight));
-    s.origin = QPoint((window.width() - board.width()) / 2, (window.height() - board.height()) / 2);
+    s.factor = std::min(double(window.width()) / design.width(), double(window.height()) / design.height());
+    const QRect drawn = s.map(QRectF(QPointF(0, 0), QSizeF(design)));
+    s.origin = QPoint((window.width() - drawn.width()) / 2, (window.height() - drawn.height()) / 2);
     return s;
 }
 
@@ -67,4 +76,19 @@ void scaleDesignFont(QWidget *w, double factor)
         f.setPointSizeF(f.pointSizeF() * factor);
     if (w->font() != f)
         w->setFont(f);
+}
+
+void placeScaled(QWidget *w, const QRectF &design)
+{
+    const BoardSurface *surface = surfaceOf(w->parentWidget());
+    const BoardScale scale = surface ? surface->boardScale() : BoardScale{};
+    QRect r = scale.map(design);
+    if (surface && w->parentWidget() == surface)
+        r.translate(scale.origin);
+    if (auto *scaled = dynamic_cast<ScaledWidget *>(w))
+        scaled->setScaleFactor(scale.factor);
+    else
+        scaleDesignFont(w, scale.factor);
+    if (w->geometry() != r)
+        w->setGeometry(r);
 }

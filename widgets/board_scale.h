@@ -19,11 +19,14 @@ struct BoardScale {
     // rounded on its own, so neighbours stay edge to edge at any factor.
     QRect map(const QRectF &design) const;
     QRect boardRect() const;  // the whole design, in the window
+    QRect designRect(QSize design) const;  // a design of that size, in the window
 };
 
 // The largest uniform scale at which the design fits into a window of the
 // given size, centred; the rest is the window's plain frame.
 BoardScale fitBoardScale(QSize window);
+// The same for a design of any size (the start screen's).
+BoardScale fitDesignScale(QSize window, QSize design);
 
 // A window that shows a board: holds the scale its elements are placed by.
 class BoardSurface : public QWidget {
@@ -53,3 +56,8 @@ public:
 
 // Scales the font w had when it was first placed (its design font) by factor.
 void scaleDesignFont(QWidget *w, double factor);
+
+// Places w at its design rectangle through the scale of the surface it lies
+// on (plus the surface's origin for the surface's own children) and tells it
+// the factor (ScaledWidget) or scales its font.
+void placeScaled(QWidget *w, const QRectF &design);

@@ -7,23 +7,14 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 
 #include <cmath>
 
 void applyElement(QWidget *w, const Element &e)
 {
-    const BoardSurface *surface = surfaceOf(w->parentWidget());
-    const BoardScale scale = surface ? surface->boardScale() : BoardScale{};
-    QRect r = scale.map(QRectF(e.Left, e.Top, e.Width, e.Height));
-    if (surface && w->parentWidget() == surface)
-        r.translate(scale.origin);
-    if (auto *scaled = dynamic_cast<ScaledWidget *>(w))
-        scaled->setScaleFactor(scale.factor);
-    else
-        scaleDesignFont(w, scale.factor);
-    if (w->geometry() != r)
-        w->setGeometry(r);
+    placeScaled(w, QRectF(e.Left, e.Top, e.Width, e.Height));
     if (w->isVisibleTo(w->parentWidget()) != e.Visible)
         w->setVisible(e.Visible);
 }
@@ -261,14 +252,76 @@ void PictureArea::paintEvent(QPaintEvent *)
 
 // ---- host controls ----
 
-// A small push button with a board font that never takes the focus.
-QPushButton *textButton(QWidget *parent, const layout::TextStyle &style)
+BoardButton::BoardButton(QWidget *parent, const layout::TextStyle &style, const QColor &base)
+    : QPushButton(parent), m_style(style), m_base(base)
 {
-    auto *button = new QPushButton(parent);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(boardFont(style.face, style.points, style.bold));
-    button->setCursor(handCursor());
-    return button;
+    setFocusPolicy(Qt::NoFocus);
+    setFont(boardFont(style.face, style.points, style.bold));
+    setCursor(handCursor());
+    setAttribute(Qt::WA_Hover);  // lighter under the mouse
+}
+
+void BoardButton::setScaleFactor(double factor)
+{
+    if (factor == m_factor)
+        return;
+    m_factor = factor;
+    setFont(boardFont(m_style.face, m_style.points * factor, m_style.bold));
+    update();
+}
+
+void BoardButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QColor base = isEnabled() ? m_base : QColor(0xA0, 0xA0, 0xA0);
+    if (isDown())
+        base = base.darker(115);
+    else if (underMouse())
+        base = base.lighter(110);
+    // The face fills the whole widget: the click area is the face.
+    const QRectF r = rect();
+    const double radius = std::min(r.height() * 0.42, r.width() / 2);
+    const double rim = std::max(1.0, 2.0 * m_factor);
+    p.setBrush(base.darker(160));
+    p.drawRoundedRect(r, radius, radius);
+    const QRectF body = r.adjusted(rim, rim, -rim, -rim);
+    QLinearGradient g(body.topLeft(), body.bottomLeft());
+    g.setColorAt(0, base.lighter(135));
+    g.setColorAt(0.55, base);
+    g.setColorAt(1, base.darker(125));
+    p.setBrush(g);
+    p.drawRoundedRect(body, std::max(0.0, radius - rim), std::max(0.0, radius - rim));
+    if (!isDown()) {
+        // Gloss: a pale band over the upper half.
+        const QRectF gloss(body.left() + body.height() * 0.3, body.top() + rim / 2,
+                           body.width() - body.height() * 0.6, body.height() * 0.42);
+        if (gloss.width() > 0) {
+            QLinearGradient gg(gloss.topLeft(), gloss.bottomLeft());
+            gg.setColorAt(0, QColor(255, 255, 255, 190));
+            gg.setColorAt(1, QColor(255, 255, 255, 20));
+            p.setBrush(gg);
+            p.drawRoundedRect(gloss, gloss.height() / 2, gloss.height() / 2);
+        }
+    }
+    // The word in white with a dark outline, a pixel lower while pressed.
+    if (text().isEmpty())
+        return;
+    const QFontMetricsF fm(font());
+    const QString word = fm.elidedText(text(), Qt::ElideRight, body.width());
+    const QPointF at(body.center().x() - fm.horizontalAdvance(word) / 2,
+                     body.center().y() + (fm.ascent() - fm.descent()) / 2 + (isDown() ? rim / 2 : 0));
+    QPainterPath path;
+    path.addText(at, font(), word);
+    p.strokePath(path, QPen(base.darker(190), std::max(1.0, fm.height() / 9), Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+    p.fillPath(path, Qt::white);
+}
+
+QPushButton *textButton(QWidget *parent, const layout::TextStyle &style, const QColor &base)
+{
+    return new BoardButton(parent, style, base);
 }
 
 // A label on a light background: a sign the host reads at a glance.

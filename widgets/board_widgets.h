@@ -105,8 +105,28 @@ private:
     bool m_dirty = true;
 };
 
-// A small push button in a board font that never takes the focus.
-QPushButton *textButton(QWidget *parent, const layout::TextStyle &style);
+// A host's button in the board's own style: a glossy rounded face in base
+// colour over the whole widget (so the click area is the face), its word in
+// white with a dark outline, a board font at the board's scale; it never
+// takes the focus. Lighter under the mouse, darker while pressed.
+class BoardButton : public QPushButton, public ScaledWidget {
+public:
+    BoardButton(QWidget *parent, const layout::TextStyle &style, const QColor &base);
+    void setScaleFactor(double factor) override;
+    QColor base() const { return m_base; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    layout::TextStyle m_style;
+    QColor m_base;
+    double m_factor = 1.0;
+};
+
+inline const QColor kButtonOrange(0xFF, 0x98, 0x1F);
+// A BoardButton (orange unless told).
+QPushButton *textButton(QWidget *parent, const layout::TextStyle &style, const QColor &base = kButtonOrange);
 // applyElement, and shows e's caption on the button.
 void applyButton(QPushButton *w, const Element &e);
 // A label on a light background, centred: a sign read at a glance.

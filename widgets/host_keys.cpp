@@ -67,6 +67,7 @@ std::optional<HostKeyPress> hostKeyOf(const QKeyEvent &e)
     switch (key) {
     case Qt::Key_F5: return HostKeyPress{HostKey::Start};
     case Qt::Key_F1: return HostKeyPress{HostKey::Help};
+    case Qt::Key_Home: return HostKeyPress{HostKey::Home};  // keypad 7 is a tile (above)
     case Qt::Key_Escape: return HostKeyPress{HostKey::Escape};
     case Qt::Key_PageDown: return HostKeyPress{HostKey::Next};
     case Qt::Key_PageUp: return HostKeyPress{HostKey::Back};

@@ -89,6 +89,8 @@ void makeScaledArt(const QString &out, int n)
 {
     setPaintScale(n);
     const QString at = QStringLiteral("@%1x").arg(n);
+    saveJpeg(splashScreen(), out + "/splash" + at + ".jpg");
+    saveJpeg(setPanel(), out + "/set_panel" + at + ".jpg");
     saveJpeg(oneBackground(), out + "/one_background" + at + ".jpg");
     saveJpeg(twoBackground(), out + "/two_background" + at + ".jpg");
     saveJpeg(oneQuizPanel(), out + "/one_quiz" + at + ".jpg");
@@ -132,13 +134,15 @@ void makeArt(const QString &out)
         makeScaledArt(out, n);
 }
 
-void makeIcons(const QString &svg, const QString &out)
+// The hicolor sizes of an icon: OUT/NxN/context/name.png.
+void makeIcons(const QString &svg, const QString &out, const QString &context, const QString &name)
 {
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(out).arg(size);
+        const QString dir = QStringLiteral("%1/%2x%2/%3").arg(out).arg(size).arg(context);
         QDir().mkpath(dir);
         const QImage icon = renderSvgFile(svg, size, size);
-        check(!icon.isNull() && icon.save(dir + "/domisol.png", "PNG"), dir + "/domisol.png");
+        const QString file = dir + "/" + name + ".png";
+        check(!icon.isNull() && icon.save(file, "PNG"), file);
     }
 }
 
@@ -194,7 +198,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s art|examples|games|icons SRC OUTDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s art|examples|games|icons|mimeicons SRC OUTDIR\n", argv[0]);
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -208,7 +212,9 @@ int main(int argc, char **argv)
     } else if (mode == QLatin1String("games")) {
         makeGames(src, out);
     } else if (mode == QLatin1String("icons")) {
-        makeIcons(src, out);
+        makeIcons(src, out, QStringLiteral("apps"), QStringLiteral("domisol"));
+    } else if (mode == QLatin1String("mimeicons")) {
+        makeIcons(src, out, QStringLiteral("mimetypes"), QStringLiteral("application-x-domisol-set"));
     } else {
         return 2;
     }

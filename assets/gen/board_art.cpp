@@ -233,7 +233,7 @@ QImage splashScreen(Faces faces)
     // Footer band.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xE0, 0x86, 0x00));
-    p.drawRect(QRectF(0, 440, kPictureWidth, 40));
+    p.drawRect(toRectF(Footer));
     if (faces == Faces::Plain)
         return img;
 
@@ -256,6 +256,7 @@ QImage splashScreen(Faces faces)
     glossyButton(p, toRectF(Command1), kOrange, QStringLiteral("1팀용 (9칸)"), 28);
     glossyButton(p, toRectF(Command2), kOrange, QStringLiteral("2팀용 (9칸)"), 28);
     glossyButton(p, toRectF(Command3), kOrange, QStringLiteral("모둠용 (3~6팀)"), 21);
+    glossyButton(p, toRectF(EditButton), QColor(0x3A, 0xA8, 0x5A), QStringLiteral("문제 만들기"), 18);
     // The set bar: a cream box with the label and the change button; the
     // name between them is the program's.
     dropShadow(p, toRectF(SetBar), 16, QColor(0x8A, 0x4A, 0x12, 70), QPointF(2, 3));
@@ -282,7 +283,7 @@ QImage setPanel()
     p.setPen(QPen(QColor(0xE0, 0x86, 0x00), 6));
     p.setBrush(Qt::NoBrush);
     p.drawRect(whole.adjusted(3, 3, -3, -3));
-    outlinedText(p, QRectF(22, 12, 554, 44), QStringLiteral("퀴즈 세트 고르기"), displayFont(30),
+    outlinedText(p, QRectF(SetList.left, 12, 554, 44), QStringLiteral("퀴즈 세트 고르기"), displayFont(30),
                  QColor(0xFF, 0x78, 0x00), Qt::white, 5, Qt::AlignLeft | Qt::AlignVCenter);
     roundedBox(p, toRectF(SetList).adjusted(-4, -4, 4, 4), 12, Qt::white, QColor(0xE0, 0x86, 0x00), 3);
     const QColor colours[kSetButtonCount] = {kOrange, QColor(0x2C, 0x9C, 0xE0), QColor(0x2C, 0x9C, 0xE0),
