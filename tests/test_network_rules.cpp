@@ -56,7 +56,7 @@ struct SessionFixture {
 
     void say(int conn, const QByteArray &m) { session.received(conn, m); }
     // conn opens, gives the code and takes team.
-    void seat(int conn, int team, const QString &address = QStringLiteral("10.0.0.9"))
+    void seat(int conn, int team, const QString &address = QStringLiteral("127.0.0.9"))
     {
         session.opened(conn, address);
         say(conn, R"({"type":"hello","code":"4821"})");
@@ -134,12 +134,12 @@ void TestNetworkRules::lockout_data()
     QTest::addColumn<qint64>("laterMs");   // then the right one this much later
     QTest::addColumn<QString>("from");     // from this address
     QTest::addColumn<bool>("admitted");
-    QTest::newRow("four wrong, then right") << 4 << 0ll << "10.0.0.5" << true;
-    QTest::newRow("five wrong lock the address") << 5 << 0ll << "10.0.0.5" << false;
-    QTest::newRow("still locked at 59 s") << 5 << 59'999ll << "10.0.0.5" << false;
-    QTest::newRow("free again after 60 s") << 5 << 60'000ll << "10.0.0.5" << true;
-    QTest::newRow("another address is not locked") << 5 << 0ll << "10.0.0.6" << true;
-    QTest::newRow("ten wrong: locked") << 10 << 1000ll << "10.0.0.5" << false;
+    QTest::newRow("four wrong, then right") << 4 << 0ll << "127.0.0.5" << true;
+    QTest::newRow("five wrong lock the address") << 5 << 0ll << "127.0.0.5" << false;
+    QTest::newRow("still locked at 59 s") << 5 << 59'999ll << "127.0.0.5" << false;
+    QTest::newRow("free again after 60 s") << 5 << 60'000ll << "127.0.0.5" << true;
+    QTest::newRow("another address is not locked") << 5 << 0ll << "127.0.0.6" << true;
+    QTest::newRow("ten wrong: locked") << 10 << 1000ll << "127.0.0.5" << false;
 }
 
 void TestNetworkRules::lockout()
@@ -150,10 +150,10 @@ void TestNetworkRules::lockout()
     QFETCH(bool, admitted);
     SessionFixture f;
     int conn = 1;
-    f.session.opened(conn, QStringLiteral("10.0.0.5"));
+    f.session.opened(conn, QStringLiteral("127.0.0.5"));
     for (int i = 0; i < wrong; ++i) {
         if (f.wire.dropped.contains(conn))  // a locked page is dropped and comes back
-            f.session.opened(++conn, QStringLiteral("10.0.0.5"));
+            f.session.opened(++conn, QStringLiteral("127.0.0.5"));
         f.say(conn, QByteArray(R"({"type":"hello","code":"000)") + QByteArray::number(i % 10) + "\"}");
     }
     f.now += laterMs;
@@ -185,7 +185,7 @@ void TestNetworkRules::seats()
 
     // The first page reloads: its seat token takes team 2 back, even before
     // its old connection is seen to close.
-    f.session.opened(3, QStringLiteral("10.0.0.9"));
+    f.session.opened(3, QStringLiteral("127.0.0.9"));
     f.say(3, QByteArray(R"({"type":"hello","code":"4821","seat":")") + token.toLatin1() + "\"}");
     QCOMPARE(f.room.teamOf(3), 2);
     QCOMPARE(f.room.teamOf(1), -1);
@@ -194,7 +194,7 @@ void TestNetworkRules::seats()
     QVERIFY(f.room.devices()[2]);
 
     // A forged token gets no team; the wrong room code none either.
-    f.session.opened(4, QStringLiteral("10.0.0.8"));
+    f.session.opened(4, QStringLiteral("127.0.0.8"));
     f.say(4, R"({"type":"hello","code":"4821","seat":"0123456789abcdef0123456789abcdef"})");
     QCOMPARE(f.room.teamOf(4), -1);
     f.say(4, QByteArray(R"({"type":"hello","code":"1111","seat":")") + token.toLatin1() + "\"}");
@@ -214,10 +214,10 @@ void TestNetworkRules::connectionLimit()
     SessionFixture f;
     for (int c = 0; c < kMaxConnections; ++c)
         QVERIFY(f.session.opened(c, QStringLiteral("10.0.0.%1").arg(c)));
-    QVERIFY(!f.session.opened(kMaxConnections, QStringLiteral("10.0.1.1")));
+    QVERIFY(!f.session.opened(kMaxConnections, QStringLiteral("127.0.1.1")));
     QCOMPARE(f.wire.last(kMaxConnections).value(QLatin1String("reason")).toString(), QStringLiteral("full"));
     f.session.closed(0);
-    QVERIFY(f.session.opened(kMaxConnections + 1, QStringLiteral("10.0.1.1")));
+    QVERIFY(f.session.opened(kMaxConnections + 1, QStringLiteral("127.0.1.1")));
 }
 
 void TestNetworkRules::answersGoThroughTheBoard_data()
@@ -244,7 +244,7 @@ void TestNetworkRules::answersGoThroughTheBoard()
     if (team >= 0) {
         f.seat(7, team);
     } else {
-        f.session.opened(7, QStringLiteral("10.0.0.9"));
+        f.session.opened(7, QStringLiteral("127.0.0.9"));
         f.say(7, R"({"type":"hello","code":"4821"})");
     }
     f.seat(8, 3);  // a watching page
@@ -307,7 +307,7 @@ void TestNetworkRules::stateReachesEveryPageOnce()
 {
     SessionFixture f;
     f.seat(1, 0);
-    f.session.opened(2, QStringLiteral("10.0.0.3"));  // no room code yet
+    f.session.opened(2, QStringLiteral("127.0.0.3"));  // no room code yet
     const int before = f.wire.count(1, QStringLiteral("state"));
     f.session.gameChanged();  // nothing new: nothing sent
     QCOMPARE(f.wire.count(1, QStringLiteral("state")), before);
@@ -340,6 +340,7 @@ void TestNetworkRules::freedSeatAndFewerTeams()
     QCOMPARE(f.room.teamOf(9), 1);
 }
 
+// The addresses below are data for the choice alone: nothing connects to them.
 void TestNetworkRules::address_data()
 {
     QTest::addColumn<QStringList>("ips");  // "ip", "ip down", "ip loopback"
