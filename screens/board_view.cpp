@@ -20,13 +20,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QShortcut>
 
 #include <cmath>
 
 namespace {
 const QColor kFrame(0x1A, 0x1A, 0x1A);
-const QString kFullScreenKey = QString::fromLatin1(settingKeys::kFullScreen);
 
 QSize devicePixels(QSizeF logical, qreal dpr)
 {
@@ -41,7 +39,7 @@ QString titleWithSet(const QString &title, const Shared &s)
 
 BoardView::BoardView(Shared &s, std::unique_ptr<CuePlayer> cues, std::unique_ptr<RandomSource> random,
                      TimerDriver *clock, Art background, Art quizPanel)
-    : BoardSurface(nullptr, Qt::Window),
+    : ScaledWindow(QSize(layout::kClientWidth, layout::kClientHeight)),
       m_s(s),
       m_cues(cues ? std::move(cues) : std::make_unique<QtCuePlayer>(s.App_Dir)),
       m_pictures(toQSize(layout::Img_SRC)),
@@ -50,14 +48,8 @@ BoardView::BoardView(Shared &s, std::unique_ptr<CuePlayer> cues, std::unique_ptr
       m_background(background),
       m_quizPanel(quizPanel)
 {
-    resize(layout::kClientWidth, layout::kClientHeight);
-    setMinimumSize(layout::kClientWidth / 2, layout::kClientHeight / 2);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);  // keys between questions come here
-    m_fullScreenButton = new FullScreenButton(this);
-    connect(m_fullScreenButton, &FullScreenButton::clicked, this, [this] { setFullScreenChosen(!isFullScreen()); });
-    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(f11, &QShortcut::activated, this, [this] { setFullScreenChosen(!isFullScreen()); });
 }
 
 BoardView::~BoardView() = default;
@@ -280,25 +272,11 @@ bool BoardView::eventFilter(QObject *watched, QEvent *e)
 
 void BoardView::showEvent(QShowEvent *e)
 {
-    QWidget::showEvent(e);
     if (!m_laidOut && m_engine) {
         m_laidOut = true;
         m_engine->layoutStep();
     }
-    applyScale();
-}
-
-void BoardView::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    applyScale();
-}
-
-void BoardView::changeEvent(QEvent *e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
-        applyScale();
+    ScaledWindow::showEvent(e);  // and the design at the window's size
 }
 
 void BoardView::applyScale()
@@ -306,7 +284,7 @@ void BoardView::applyScale()
     const BoardScale scale = fitBoardScale(size());
     const bool moved = scale.factor != boardScale().factor || scale.origin != boardScale().origin;
     setBoardScale(scale);
-    m_fullScreenButton->place(width() - scale.boardRect().right() - 1, scale.factor);
+    fullScreenButton()->place(width() - scale.boardRect().right() - 1, scale.factor);
     if (!Img_SRC)
         return;
     // The game picture is read again for the size it is now drawn at.
@@ -316,36 +294,6 @@ void BoardView::applyScale()
         sync();
         // Captions already drawn are kept by the picture area and redrawn at the new size.
         update();
-    }
-}
-
-void BoardView::setFullScreenChosen(bool full)
-{
-    if (full) {
-        if (isVisible() && !isFullScreen())
-            m_windowed = geometry();
-        showFullScreen();
-    } else {
-        showNormal();
-        // Back where it was, or at the design size in the middle of the screen.
-        if (m_windowed.isValid()) {
-            setGeometry(m_windowed);
-        } else {
-            resize(layout::kClientWidth, layout::kClientHeight);
-            centreOnScreen(this);
-        }
-    }
-    openSettings()->setValue(kFullScreenKey, full);
-    m_fullScreenButton->update();
-}
-
-void BoardView::showAsRemembered()
-{
-    if (openSettings()->value(kFullScreenKey, false).toBool()) {
-        showFullScreen();
-    } else {
-        centreOnScreen(this);
-        show();
     }
 }
 

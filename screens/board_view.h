@@ -8,7 +8,7 @@
 #include "game/saved_game.h"
 #include "board/qt_timer_driver.h"
 #include "widgets/artwork.h"
-#include "widgets/board_scale.h"
+#include "widgets/scaled_window.h"
 #include "widgets/picture_loader.h"
 
 #include <QPixmap>
@@ -32,7 +32,7 @@ struct Shared;
 // fits, centred in a plain dark frame (BoardSurface, applyElement). F11 or the
 // button in the top-right corner switches full screen, Esc leaves it; the
 // choice is kept for the next start.
-class BoardView : public BoardSurface {
+class BoardView : public ScaledWindow {
     Q_OBJECT
 public:
     ~BoardView() override;
@@ -64,11 +64,6 @@ public:
     // Brings every widget in line with the engine's state.
     void sync();
 
-    FullScreenButton *fullScreenButton() const { return m_fullScreenButton; }
-    // Switches between the window and full screen, and remembers the choice.
-    void setFullScreenChosen(bool full);
-    // Shows the window as the teacher last left it: full screen or not.
-    void showAsRemembered();
     // Keeps the running game at path after every change, so that the next
     // start may continue it; a confirmed quit removes it.
     void keepGameAt(const QString &path, game::BoardKind kind);
@@ -109,8 +104,6 @@ protected:
     void homeIfAllAgree();
 
     void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-    void changeEvent(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void closeEvent(QCloseEvent *e) override;
 
@@ -128,14 +121,12 @@ private:
     Art m_background;
     Art m_quizPanel;
     bool m_laidOut = false;
-    FullScreenButton *m_fullScreenButton = nullptr;
     // The design drawn at the window's size: every element placed anew.
-    void applyScale();
+    void applyScale() override;
     int m_drawnScript = 0;  // captions of Img_SRC_Script already drawn
     bool m_quitting = false;
     GameKeeper *m_keeper = nullptr;
     bool m_escClosed = false;  // the last key was an Esc that closed something
-    QRect m_windowed;          // the window's place before full screen
 };
 
 // The board's title with the name of the quiz set in use after it.

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -44,16 +43,13 @@ QSize frmSplash::designSize()
 }
 
 frmSplash::frmSplash(QWidget *parent)
-    : BoardSurface(parent, Qt::Window),
+    : ScaledWindow(designSize(), parent),
       m_command1(new ClickArea(this)),
       m_command2(new ClickArea(this)),
       m_command3(new ClickArea(this)),
       m_setBar(new ClickArea(this)),
-      m_editButton(new ClickArea(this)),
-      m_fullScreenButton(new FullScreenButton(this))
+      m_editButton(new ClickArea(this))
 {
-    resize(designSize());
-    setMinimumSize(designSize() / 2);
     setWindowTitle(QStringLiteral("도미솔게임"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,9 +65,7 @@ frmSplash::frmSplash(QWidget *parent)
     connect(m_editButton, &ClickArea::clicked, this, &frmSplash::editorRequested);
     m_editButton->setToolTip(QStringLiteral("문제 만들기 (E)"));
     setFocusPolicy(Qt::StrongFocus);
-    connect(m_fullScreenButton, &FullScreenButton::clicked, this, [this] { setFullScreenChosen(!isFullScreen()); });
-    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(f11, &QShortcut::activated, this, [this] { setFullScreenChosen(!isFullScreen()); });
+    fullScreenButton()->raise();  // over the click areas
 }
 
 void frmSplash::placeAt(QWidget *w, const QRect &design)
@@ -92,7 +86,7 @@ void frmSplash::applyScale()
     const BoardScale scale = fitDesignScale(size(), designSize());
     const bool moved = scale.factor != boardScale().factor || scale.origin != boardScale().origin;
     setBoardScale(scale);
-    m_fullScreenButton->place(width() - scale.designRect(designSize()).right() - 1, scale.factor);
+    fullScreenButton()->place(width() - scale.designRect(designSize()).right() - 1, scale.factor);
     if (!moved)
         return;
     for (const auto &placed : std::as_const(m_placed))
@@ -100,55 +94,6 @@ void frmSplash::applyScale()
             placeScaled(placed.first, placed.second);
     styleForScale();
     update();
-}
-
-void frmSplash::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    applyScale();
-}
-
-void frmSplash::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    applyScale();
-}
-
-void frmSplash::changeEvent(QEvent *e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
-        applyScale();
-}
-
-void frmSplash::setFullScreenChosen(bool full)
-{
-    if (full) {
-        if (isVisible() && !isFullScreen())
-            m_windowed = geometry();
-        showFullScreen();
-    } else {
-        showNormal();
-        if (m_windowed.isValid()) {
-            setGeometry(m_windowed);
-        } else {
-            resize(designSize());
-            centreOnScreen(this);
-        }
-    }
-    openSettings()->setValue(QString::fromLatin1(settingKeys::kFullScreen), full);
-    m_fullScreenButton->update();
-}
-
-void frmSplash::showAsRemembered()
-{
-    if (openSettings()->value(QString::fromLatin1(settingKeys::kFullScreen), false).toBool()) {
-        showFullScreen();
-    } else {
-        if (!isVisible())
-            centreOnScreen(this);
-        show();
-    }
 }
 
 void frmSplash::setSetName(const QString &name)

@@ -5,18 +5,17 @@
 // dark frame, and F11 (or the corner button) switches full screen.
 #pragma once
 
-#include "widgets/board_scale.h"
+#include "widgets/scaled_window.h"
 
 #include <QPointer>
 #include <QRect>
 #include <QVector>
 
 class ClickArea;
-class FullScreenButton;
 class QLabel;
 class QPushButton;
 
-class frmSplash : public BoardSurface {
+class frmSplash : public ScaledWindow {
     Q_OBJECT
 public:
     explicit frmSplash(QWidget *parent = nullptr);
@@ -29,16 +28,9 @@ public:
     ClickArea *Command3() const { return m_command3; }
     ClickArea *setBar() const { return m_setBar; }
     ClickArea *editButton() const { return m_editButton; }
-    FullScreenButton *fullScreenButton() const { return m_fullScreenButton; }
     // Places w, a child of this window, at its design rectangle now and at
     // every new scale.
     void placeAt(QWidget *w, const QRect &design);
-    // Switches between the window and full screen; the choice is the boards'
-    // one, kept for the next start.
-    void setFullScreenChosen(bool full);
-    // Shows the screen as the teacher last left the boards: full screen or a
-    // centred window.
-    void showAsRemembered();
     void setSetName(const QString &name);
     // Offers to continue the game a run left unfinished: "이어서 하기" (Enter)
     // or a plain start (Esc). resumeAnswered(true) for the first.
@@ -66,22 +58,17 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
-    void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-    void changeEvent(QEvent *e) override;
+    void applyScale() override;
 
 private:
     void answerResume(bool resume);
-    void applyScale();
     void styleForScale();  // the resume panel's and the note's lines and corners
     ClickArea *m_command1;
     ClickArea *m_command2;
     ClickArea *m_command3;
     ClickArea *m_setBar;
     ClickArea *m_editButton;
-    FullScreenButton *m_fullScreenButton;
     QVector<QPair<QPointer<QWidget>, QRect>> m_placed;
-    QRect m_windowed;  // the window's place before full screen
     QWidget *m_resume = nullptr;
     QLabel *m_note = nullptr;
     QString m_setName;
