@@ -7,6 +7,7 @@
 // percentile; the board's resident memory with 40 devices against none.
 //   domisol_bench_join [ROUNDS]
 //   domisol_bench_join --devices N PORT CODE   (the child)
+#include "bench/resident_memory.h"
 #include "core/shared_state.h"
 #include "data/datafiles.h"
 #include "screens/frm_main2.h"
@@ -35,17 +36,6 @@ std::int64_t nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double residentMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
 }
 
 bool mapped(const char *library)

@@ -6,6 +6,7 @@
 // Prints each measure beside its baseline and target.
 // Optional argument: the run folder (default: the build's run folder).
 // "--start-child RUN_DIR": the program's start-up alone, up to "painted" on stdout.
+#include "bench/resident_memory.h"
 #include "core/shared_state.h"
 #include "data/datafiles.h"
 #include "screens/board_window.h"
@@ -68,17 +69,6 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 };
-
-double residentMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 double median(std::vector<double> v)
 {
