@@ -12,7 +12,6 @@ board (1920 x 1080) and of the pages (390 x 844) are saved there.
 
 Exits 77 (skipped) only when Chromium cannot be started."""
 import os
-import random
 import re
 import shutil
 import socket
@@ -30,6 +29,8 @@ def wait(cond, what, timeout=WAIT):
     while True:
         try:
             value = cond()
+        except AssertionError:  # a process that ended
+            raise
         except Exception:  # a page reloading, a window not there yet
             value = None
         if value:
@@ -46,24 +47,22 @@ def free_port():
 
 
 def start_xvfb():
-    """An Xvfb of its own on a free display: other programs may start theirs at
-    the same time, so a display counts only once a client has connected."""
-    rng = random.Random()
-    for _ in range(20):
-        n = rng.randrange(200, 900)
-        if os.path.exists('/tmp/.X%d-lock' % n):
-            continue
-        xvfb = subprocess.Popen(['Xvfb', ':%d' % n, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        env = dict(os.environ, DISPLAY=':%d' % n)
-        deadline = time.monotonic() + WAIT
-        while xvfb.poll() is None and time.monotonic() < deadline:
-            if subprocess.run(['xdotool', 'getdisplaygeometry'], env=env, capture_output=True).returncode == 0:
-                return xvfb, ':%d' % n
-            time.sleep(0.05)
+    """An Xvfb of its own: it picks a free display itself and writes the number
+    once it accepts clients (other programs may start theirs at the same time,
+    and a display another server holds fails our bind, not our client). It keeps
+    its state when the last client leaves, so no client meets a server reset."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write), '-noreset', '-screen', '0', '1920x1080x24',
+                             '-nolisten', 'tcp'], pass_fds=(write,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()  # empty when Xvfb ends first
+    if not number.isdigit():
         xvfb.kill()
         xvfb.wait()
-    raise AssertionError('Xvfb did not start')
+        raise AssertionError('Xvfb did not start')
+    return xvfb, ':' + number
 
 
 def chromium(profile):
@@ -131,8 +130,15 @@ def main():
         def x(*args):
             return subprocess.run(['xdotool', *args], env=env, capture_output=True, text=True).stdout.strip()
 
+        def running():
+            # A program or a server that ended fails the test now, not at a timeout.
+            for p in procs:
+                if p.poll() is not None:
+                    raise AssertionError('%s ended with %s' % (p.args[0], p.returncode))
+            return True
+
         def window(name, timeout=WAIT):
-            return wait(lambda: x('search', '--name', name).split('\n')[0], 'window ' + name, timeout)
+            return wait(lambda: running() and x('search', '--name', name).split('\n')[0], 'window ' + name, timeout)
 
         def key(win, *keys):
             x('windowfocus', '--sync', win)
@@ -149,7 +155,7 @@ def main():
         def group_board():
             # A key sent while the window is still being shown is lost: press
             # 3 (the group board) again, every few seconds, until the board is there.
-            found = x('search', '--name', '모둠용').split('\n')[0]
+            found = running() and x('search', '--name', '모둠용').split('\n')[0]
             if not found and time.monotonic() - group_board.pressed > 3:
                 group_board.pressed = time.monotonic()
                 key(splash, '3')

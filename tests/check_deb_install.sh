@@ -44,7 +44,7 @@ mkdir -p "$home/run"
 chmod 700 "$home/run"
 chown -R $uid:$uid "$home"
 # Xvfb picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 tracer=
 cleanup() { kill $xvfb ${tracer:-} 2>/dev/null || true; }
