@@ -43,16 +43,12 @@ home=$work/home
 mkdir -p "$home/run"
 chmod 700 "$home/run"
 chown -R $uid:$uid "$home"
-# Xvfb picks a free display and writes its number once it is ready.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/../tools/xsession.sh"
 tracer=
-cleanup() { kill $xvfb ${tracer:-} 2>/dev/null || true; }
+cleanup() { kill ${xvfb:-} ${tracer:-} 2>/dev/null || true; }
 trap cleanup EXIT
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-display=:$(cat "$work/display")
-export DISPLAY=$display
+xsession_start 1280x1024 "$work" || fail "Xvfb did not start"
+display=$DISPLAY
 # The program's successful opens, the faces among them.
 strace -f -qq -e trace=openat -e status=successful -o "$work/opens.log" \
   setpriv --reuid=$uid --regid=$uid --clear-groups \
@@ -60,31 +56,22 @@ strace -f -qq -e trace=openat -e status=successful -o "$work/opens.log" \
   domisol >"$work/domisol.log" 2>&1 &
 tracer=$!
 
-window() {  # waits for a window named $1, prints its id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  cat "$work/domisol.log" >&2
-  fail "no window $1"
+shown() {  # NAME: waits for a shown window, prints its id
+  window "$1" 200 || { cat "$work/domisol.log" >&2; fail "no window $1"; }
 }
-click() {  # window x y: x, y in the window's own pixels
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-  sleep 0.5
-}
-splash=$(window "도미솔게임")
+click_settle() { click "$@"; sleep 0.5; }
+splash=$(shown "도미솔게임")
 pid=$(xdotool getwindowpid "$splash")
 [ "$(stat -c %u "/proc/$pid")" = $uid ] || fail "the program runs as uid $(stat -c %u "/proc/$pid")"
 sleep 3                        # the start screen settles (slower under strace)
-click "$splash" 320 260        # the set bar: the set panel
-click "$splash" 497 146        # 새로 만들기: asks for the name
-window '새 세트 만들기' >/dev/null
+click_settle "$splash" 320 260 # the set bar: the set panel
+click_settle "$splash" 497 146 # 새로 만들기: asks for the name
+shown '새 세트 만들기' >/dev/null
 xdotool key Return             # the name offered: a copy of the set in use
 sleep 1
-click "$splash" 497 396        # 닫기
-click "$splash" 125 360        # 1팀용: the board, after the faces are registered
-window "도미솔게임 - 1팀용 - .*" >/dev/null
+click_settle "$splash" 497 396 # 닫기
+click_settle "$splash" 125 360 # 1팀용: the board, after the faces are registered
+shown "도미솔게임 - 1팀용 - .*" >/dev/null
 sleep 1
 kill "$pid"
 wait "$tracer" || true

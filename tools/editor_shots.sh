@@ -14,33 +14,16 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 prog=$here/build/run/domisol
 screen=${SCREEN:-1920x1080}
 mkdir -p "$out"
-display=:$((80 + RANDOM % 9))
-Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$here/tools/xsession.sh"
 work=$(mktemp -d)
-cleanup() { kill ${pid:-} ${wm:-} $xvfb 2>/dev/null || true; rm -rf "$work"; }
+cleanup() { kill ${pid:-} ${wm:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
+xsession_start "$screen" "$work"
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 cp -r "$here/build/run" "$work/run"
-sleep 1
 openbox >/dev/null 2>&1 & wm=$!
 sleep 1
 
-window() {  # waits for a window named $1, prints its id
-  for _ in $(seq 80); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  echo "no window $1" >&2; return 1
-}
-boardclick() {  # window x y [button]: a design point of a board window
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  read -r bx by < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$2" -v y="$3" 'BEGIN {
-    f = w / 1024; if (h / 768 < f) f = h / 768
-    ox = int((w - int(1024 * f + 0.5)) / 2); oy = int((h - int(768 * f + 0.5)) / 2)
-    printf "%d %d\n", ox + x * f, oy + y * f }')
-  xdotool mousemove $((X + bx)) $((Y + by)) click "${4:-1}"
-}
 shot() { sleep "${3:-0.8}"; import -window "$1" "$out/$2.png"; }
 
 "$work/run/domisol" & pid=$!

@@ -3,6 +3,8 @@
 # the editor and its picture dialog under Xvfb, in the desktop's language, from
 # a scratch copy of the program's folder with scratch settings:
 #   LANG=ko_KR.UTF-8 tools/shots.sh OUT_DIR [PROGRAM]
+# (a UTF-8 locale that is installed: in any other, xdotool cannot match the
+# windows' Korean names; C.UTF-8 shows Qt's own dialogs in English)
 # Needs Xvfb, xdotool and ImageMagick's import. Set in the environment:
 #   SCREEN=WxH   the Xvfb screen (default 1280x1024)
 #   FULL=1       the boards start in full screen (under openbox, which resizes
@@ -16,13 +18,12 @@ out=${1:?usage: tools/shots.sh OUT_DIR [PROGRAM]}
 prog=${2:-$(dirname "$0")/../build/run/domisol}
 screen=${SCREEN:-1280x1024}
 mkdir -p "$out"
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/xsession.sh"
 work=$(mktemp -d)
-cleanup() { kill ${wm:-} $xvfb 2>/dev/null || true; rm -rf "$work"; }
+cleanup() { kill ${wm:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
+xsession_start "$screen" "$work"
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 # A copy of the run folder: the sets the shots make stay out of build/run.
 src=$(cd "$(dirname "$prog")" && pwd)
 cp -r "$src" "$work/run"
@@ -30,7 +31,6 @@ prog=$work/run/$(basename "$prog")
 # The picture dialog opens in the game pictures' folder, the last one "used".
 mkdir -p "$XDG_CONFIG_HOME/domisol"
 printf '[pictures]\nlastFolder=%s\n' "$work/run/img" >"$XDG_CONFIG_HOME/domisol/domisol.ini"
-sleep 1
 if [ "${FULL:-0}" = 1 ]; then
   openbox >/dev/null 2>&1 & wm=$!
   mkdir -p "$XDG_CONFIG_HOME/domisol"
@@ -48,36 +48,6 @@ if [ "${LONG:-0}" = 1 ]; then
   "$here/build/data/domisol_mkdata" "$work/quiz.txt" "$work/pictures.txt" "$work/run"
 fi
 
-window() {  # waits for a window named $1, prints its id
-  for _ in $(seq 50); do
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  echo "no window $1" >&2; return 1
-}
-click() {  # window x y [button]: x, y in the window's own pixels (times QT_SCALE_FACTOR)
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  local k=${QT_SCALE_FACTOR:-1}
-  xdotool mousemove $((X + $2 * k)) $((Y + $3 * k)) click "${4:-1}"
-}
-# A click at design point x y of a board window: through the board's scale.
-boardclick() {  # window x y [button]
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  read -r bx by < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$2" -v y="$3" 'BEGIN {
-    f = w / 1024; if (h / 768 < f) f = h / 768
-    ox = int((w - int(1024 * f + 0.5)) / 2); oy = int((h - int(768 * f + 0.5)) / 2)
-    printf "%d %d\n", ox + x * f, oy + y * f }')
-  xdotool mousemove $((X + bx)) $((Y + by)) click "${4:-1}"
-}
-# A click at design point x y of the start screen (638 x 478) through its scale.
-splashclick() {  # window x y [button]
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  read -r bx by < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$2" -v y="$3" 'BEGIN {
-    f = w / 638; if (h / 478 < f) f = h / 478
-    ox = int((w - int(638 * f + 0.5)) / 2); oy = int((h - int(478 * f + 0.5)) / 2)
-    printf "%d %d\n", ox + x * f, oy + y * f }')
-  xdotool mousemove $((X + bx)) $((Y + by)) click "${4:-1}"
-}
 shot() { sleep "${3:-0.8}"; import -window "$1" "$out/$2.png"; }
 
 open_board() {  # kind: starts the program and opens that board; sets pid, board
