@@ -279,12 +279,22 @@ void BoardView::showEvent(QShowEvent *e)
     ScaledWindow::showEvent(e);  // and the design at the window's size
 }
 
+void BoardView::setReservedRight(int pixels)
+{
+    pixels = std::max(0, pixels);
+    if (pixels == m_reservedRight)
+        return;
+    m_reservedRight = pixels;
+    applyScale();
+}
+
 void BoardView::applyScale()
 {
-    const BoardScale scale = fitBoardScale(size());
+    const BoardScale scale = fitBoardScale(QSize(std::max(1, width() - m_reservedRight), height()));
     const bool moved = scale.factor != boardScale().factor || scale.origin != boardScale().origin;
     setBoardScale(scale);
-    fullScreenButton()->place(width() - scale.boardRect().right() - 1, scale.factor);
+    // Beside a side panel it shows only under the mouse, like over the board.
+    fullScreenButton()->place(width() - m_reservedRight - scale.boardRect().right() - 1, scale.factor);
     if (!Img_SRC)
         return;
     // The game picture is read again for the size it is now drawn at.

@@ -63,6 +63,9 @@ public:
 
     // Brings every widget in line with the engine's state.
     void sync();
+    // Keeps the window's right `pixels` free of the board (a side panel lies
+    // there): the board is drawn as large as fits in the rest.
+    void setReservedRight(int pixels);
 
     // Keeps the running game at path after every change, so that the next
     // start may continue it; a confirmed quit removes it.
@@ -127,6 +130,7 @@ private:
     bool m_quitting = false;
     GameKeeper *m_keeper = nullptr;
     bool m_escClosed = false;  // the last key was an Esc that closed something
+    int m_reservedRight = 0;
 };
 
 // The board's title with the name of the quiz set in use after it.

@@ -1,6 +1,7 @@
 #include "screens/join_panel.h"
 
 #include "core/settings.h"
+#include "screens/board_view.h"
 #include "team/team_board.h"
 
 #include <QEvent>
@@ -213,6 +214,7 @@ void JoinControl::turnOff()
     m_panel->hide();
     m_sign->hide();
     m_button->show();
+    place();
 }
 
 void JoinControl::toggle()
@@ -293,6 +295,9 @@ void JoinControl::place()
     const int panelH = h - unit;
     const int panelW = std::min(w - unit, std::max(panelH * 11 / 20, unit * 16));
     m_panel->setGeometry(w - panelW - unit / 2, unit / 2, panelW, panelH);
+    // The open panel sits beside the board, not over its right column.
+    if (auto *view = qobject_cast<BoardView *>(m_window))
+        view->setReservedRight(m_panel->isHidden() ? 0 : panelW + unit);
     m_panel->findChild<QLabel *>(QStringLiteral("joinTitle"))->setFont(sized(base, unit * 5 / 4, true));
     m_address->setFont(sized(base, unit, true));
     m_codeTitle->setFont(sized(base, unit));

@@ -85,6 +85,8 @@ def chromium(profile):
 def main():
     program, quiz_txt = sys.argv[1], sys.argv[2]
     shots = sys.argv[3] if len(sys.argv) > 3 else None
+    if shots:
+        os.makedirs(shots, exist_ok=True)
     try:
         from selenium.webdriver.common.by import By
     except ImportError:
@@ -231,6 +233,7 @@ def main():
             box = d.find_element(By.ID, 'answerInput')
             box.send_keys(answer)
             if shots and step == 0:
+                time.sleep(1)  # the question panel has slid open
                 d.save_screenshot(os.path.join(shots, 'page_question.png'))
                 screenshot(os.path.join(shots, 'board_question.png'))
             d.find_element(By.ID, 'sendButton').click()

@@ -4,6 +4,9 @@
 #include "screens/frm_main2.h"
 #include "screens/join_panel.h"
 #include "tests/board_fixture.h"
+#include "tests/editor_fixture.h"
+#include "widgets/click_area.h"
+#include "widgets/team_widgets.h"
 #include "widgets/hangul_line_edit.h"
 
 #include <QFile>
@@ -83,6 +86,7 @@ class TestJoinPanel : public QObject {
 private slots:
     void initTestCase();
     void offAtStartAndJFolds();
+    void panelSitsBesideTheBoard();
     void jTypesIntoTheAnswerBox();
     void seatsListedAndFreedByAClick();
     void deviceAnswersThroughTheBoard();
@@ -140,6 +144,55 @@ void TestJoinPanel::offAtStartAndJFolds()
     g.join().button()->click();
     QVERIFY(g.join().isOn());
     QVERIFY(!g.join().panel()->isHidden());
+}
+
+void TestJoinPanel::panelSitsBesideTheBoard()
+{
+    GroupWindow g;
+    const struct {
+        QSize window;
+    } sizes[] = {{{1920, 1080}}, {{1024, 768}}, {{1280, 1024}}};
+    for (const auto &row : sizes) {
+        g.w->resize(row.window);
+        QTRY_COMPARE(g.w->size(), row.window);
+        const QRect whole = g.w->boardScale().boardRect();
+        QCOMPARE(whole, fitBoardScale(row.window).boardRect());
+
+        QTest::keyClick(g.w.get(), Qt::Key_J);
+        QVERIFY(!g.join().panel()->isHidden());
+        const QRect panel = g.join().panel()->geometry();
+        const QRect board = g.w->boardScale().boardRect();
+        QVERIFY2(board.right() < panel.left(), qPrintable(QStringLiteral("board %1 .. %2, panel from %3")
+                                                               .arg(board.left()).arg(board.right()).arg(panel.left())));
+        // As large as fits beside it.
+        QVERIFY(board.height() == row.window.height() || board.width() >= panel.left() - 2 * panel.top() - 2);
+        // The team rows and the host's buttons are in sight, and a click reaches them.
+        QList<QWidget *> shown{g.w->Command5, g.w->Command1, g.w->Command4, g.w->Cover_Cubix[2]};
+        for (int t = 0; t < 4; ++t)
+            shown.append(g.w->Group_Row[t]);
+        for (QWidget *w : std::as_const(shown)) {
+            const QRect at(w->mapTo(g.w.get(), QPoint(0, 0)), w->size());
+            QVERIFY(board.contains(at));
+            QVERIFY(!at.intersects(panel));
+        }
+        QCOMPARE(g.w->childAt(centreOf(g.w->Command5)), g.w->Command5);
+
+        QTest::keyClick(g.w.get(), Qt::Key_J);  // folded: the whole board again
+        QCOMPARE(g.w->boardScale().boardRect(), whole);
+        QTest::keyClick(g.w.get(), Qt::Key_J);
+        QVERIFY(g.w->boardScale().boardRect() != whole);
+        g.join().turnOff();
+        QCOMPARE(g.w->boardScale().boardRect(), whole);
+    }
+
+    // A game played by clicks with the panel open.
+    g.w->resize(1920, 1080);
+    QTRY_COMPARE(g.w->size(), QSize(1920, 1080));
+    g.join().turnOn();
+    g.b().Command5_Click();
+    g.b().Label_Sel_Team_Click(0);
+    clickAt(g.w.get(), centreOf(g.w->Cover_Cubix[6]));
+    QCOMPARE(g.b().Cur_Cell, 6);
 }
 
 void TestJoinPanel::jTypesIntoTheAnswerBox()

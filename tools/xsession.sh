@@ -10,6 +10,7 @@
 # client that connects at that moment would be refused.
 xsession_start() {  # WxH DIR: sets xvfb (its pid), exports DISPLAY
   local screen=$1 dir=$2
+  rm -f "$dir/display"  # a number from an earlier server is no answer
   Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 200); do [ -s "$dir/display" ] && break; sleep 0.1; done
