@@ -5,6 +5,7 @@
 #include "screens/join_panel.h"
 #include "tests/board_fixture.h"
 #include "tests/editor_fixture.h"
+#include "tests/join_messages.h"
 #include "widgets/click_area.h"
 #include "widgets/team_widgets.h"
 #include "widgets/hangul_line_edit.h"
@@ -43,21 +44,8 @@ struct Device {
         });
         ws.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(server.port())));
     }
-    bool has(const QString &type, const QString &reason = {}) const
-    {
-        for (const QJsonObject &o : got)
-            if (o.value(QLatin1String("type")).toString() == type
-                && (reason.isEmpty() || o.value(QLatin1String("reason")).toString() == reason))
-                return true;
-        return false;
-    }
-    QJsonObject last(const QString &type) const
-    {
-        for (auto it = got.crbegin(); it != got.crend(); ++it)
-            if (it->value(QLatin1String("type")).toString() == type)
-                return *it;
-        return {};
-    }
+    bool has(const QString &type, const QString &reason = {}) const { return hasMessage(got, type, reason); }
+    QJsonObject last(const QString &type) const { return lastMessage(got, type); }
 };
 
 struct GroupWindow {

@@ -3,6 +3,7 @@
 // and seat a fair page, the game must be as it was, and nothing written.
 #include "network/join_server.h"
 #include "tests/fake_join_host.h"
+#include "tests/join_messages.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -41,14 +42,7 @@ struct Page {
         ws->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws").arg(port)));
     }
     void say(const QByteArray &m) { ws->sendTextMessage(QString::fromUtf8(m)); }
-    bool has(const QString &type, const QString &reason = {}) const
-    {
-        for (const QJsonObject &o : got)
-            if (o.value(QLatin1String("type")).toString() == type
-                && (reason.isEmpty() || o.value(QLatin1String("reason")).toString() == reason))
-                return true;
-        return false;
-    }
+    bool has(const QString &type, const QString &reason = {}) const { return hasMessage(got, type, reason); }
 };
 
 // A raw HTTP request; returns the status code and the body. The server runs
